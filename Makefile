@@ -1,0 +1,49 @@
+# The two commands for a fresh Debian 12 machine: `make run` and `make test`.
+# Both install what is missing first (apt-get, through sudo when not root).
+
+BUILD      := build
+ASAN_BUILD := build-asan
+JOBS       := $(shell nproc)
+SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+# Build: compiler, CMake, Qt 6 Widgets with its platform plugins (offscreen, xcb).
+# Fonts: the face the layout is sized for, and a narrow sans to stand in for it.
+# End-to-end tests: a real X server, a pointer to drive it, screenshots.
+PACKAGES := g++ make cmake qt6-base-dev qt6-qpa-plugins libgl-dev \
+            fonts-wine fonts-liberation \
+            xvfb xauth x11-utils xdotool imagemagick
+
+.PHONY: run test deps configure build build-asan clean
+
+run: build
+	./$(BUILD)/pipquin
+
+test: build build-asan
+	cd $(BUILD) && ctest --output-on-failure
+	cd $(ASAN_BUILD) && ctest --output-on-failure -L unit
+
+deps:
+	@missing=""; \
+	for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) apt-get update && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
+	fi
+
+$(BUILD)/Makefile: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+$(ASAN_BUILD)/Makefile: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPIPQUIN_SANITIZE=ON
+
+build: $(BUILD)/Makefile
+	cmake --build $(BUILD) -j$(JOBS)
+
+build-asan: $(ASAN_BUILD)/Makefile
+	cmake --build $(ASAN_BUILD) -j$(JOBS)
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

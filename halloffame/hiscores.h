@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace Module1 {
+
+struct HiScoreEntry {
+    QString Name;
+    QString Score; // decimal digits, exactly as the scorecard showed the total
+};
+
+// The hall of fame, rank 1 at index 0.
+inline std::array<HiScoreEntry, 10> HiScoreTable{};
+
+// Reads the table from the settings store, writing the default table first when the store
+// holds none (NAME01 absent or empty).
+void LoadHiScores();
+
+// Writes the default table to the store; the table in memory is left as it is.
+void ResetHiScores();
+
+// Enters a name and a total at their rank in HiScoreTable (an empty name becomes "Guest")
+// and writes all twenty values. False when the store could not be written; the table in
+// memory holds the entry all the same.
+bool SaveHiScoreEntry(const QString &sName, const QString &sScore);
+
+// The one rule by which a score text becomes a number for comparing.
+qint32 ScoreValue(const QString &score);
+
+// True when a total beats the score of rank 10 (strictly).
+bool Qualifies(const QString &total);
+
+} // namespace Module1

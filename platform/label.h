@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QLabel>
+
+// Colours are 32-bit values as the game stores and compares them: red in the low byte,
+// then green, then blue. Black is 0. Values with the top bit set name a system colour.
+using Colour = quint32;
+
+constexpr Colour Rgb(int red, int green, int blue)
+{
+    return Colour(red) | Colour(green) << 8 | Colour(blue) << 16;
+}
+
+QColor ToQColor(Colour colour);
+
+// The desktop's text colour. It looks black but is not the value 0.
+constexpr Colour SystemTextColour = 0x80000012;
+
+// A transparent text label with a click event and a colour that can be read back.
+// Text is always plain: names typed by a player or read from the settings file are never
+// taken as markup.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget *parent = nullptr);
+
+    // The caption as given; a CR LF pair (or a lone CR or LF) starts a new line when shown.
+    void setCaption(const QString &caption);
+    QString caption() const { return m_caption; }
+
+    void setColour(Colour colour);
+    Colour colour() const { return m_colour; }
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QString m_caption;
+    Colour m_colour = SystemTextColour;
+    bool m_pressed = false;
+};

@@ -1,0 +1,42 @@
+#include "platform/picturebox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+Picture MakePicture(const QImage &image)
+{
+    return std::make_shared<const QPixmap>(QPixmap::fromImage(image));
+}
+
+PictureBox::PictureBox(QWidget *parent) : QWidget(parent) {}
+
+void PictureBox::setPicture(Picture picture)
+{
+    m_picture = std::move(picture);
+    if (m_picture)
+        resize(m_picture->size());
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    if (!m_picture)
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, *m_picture);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    Q_EMIT mouseDown(event->button());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click =
+        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (click)
+        Q_EMIT clicked();
+}

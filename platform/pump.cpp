@@ -1,0 +1,45 @@
+#include "platform/pump.h"
+
+#include <QCoreApplication>
+
+namespace Platform {
+
+namespace {
+quint64 pumps = 0;
+bool ending = false;
+} // namespace
+
+void Pump()
+{
+    if (ending)
+        throw ProgramEnding{};
+    QCoreApplication::processEvents();
+    ++pumps;
+    if (ending)
+        throw ProgramEnding{};
+}
+
+quint64 PumpCount()
+{
+    return pumps;
+}
+
+void EndProgram()
+{
+    ending = true;
+    // Leaves the main event loop once the handlers have unwound. Before that loop has
+    // started (during the start-up), main() looks at ProgramIsEnding() instead.
+    QCoreApplication::exit(0);
+}
+
+bool ProgramIsEnding()
+{
+    return ending;
+}
+
+void ResetProgramEnding()
+{
+    ending = false;
+}
+
+} // namespace Platform

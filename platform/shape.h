@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// A plain rectangle: a one-pixel outline or a solid fill. It takes no clicks.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    enum class Style { Outline, Solid };
+    Shape(Style style, const QColor &colour, QWidget *parent = nullptr);
+
+    Style style() const { return m_style; }
+    QColor colour() const { return m_colour; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Style m_style;
+    QColor m_colour;
+};

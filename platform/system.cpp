@@ -1,0 +1,84 @@
+#include "platform/system.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+
+#include "platform/twips.h"
+
+namespace Platform {
+
+void SetAppTitle(const QString &title)
+{
+    QCoreApplication::setApplicationName(title);
+}
+
+QString AppTitle()
+{
+    return QCoreApplication::applicationName();
+}
+
+QSize ScreenSizeTwips()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize px = screen ? screen->geometry().size() : QSize(640, 480);
+    return QSize(Twips::fromPixels(px.width()), Twips::fromPixels(px.height()));
+}
+
+QRect OuterGeometryTwips(const QWidget *window)
+{
+    const QRect r = window->frameGeometry();
+    return QRect(Twips::fromPixels(r.x()), Twips::fromPixels(r.y()),
+                 Twips::fromPixels(r.width()), Twips::fromPixels(r.height()));
+}
+
+void MoveOuterTwips(QWidget *window, int left, int top)
+{
+    // QWidget::move() places the outer frame of a top-level window.
+    window->move(Twips::toPixels(left), Twips::toPixels(top));
+}
+
+QString InputBox(QWidget *parent, const QString &prompt, const QString &title,
+                 const QString &defaultText)
+{
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.textValue();
+}
+
+bool AskYesNo(QWidget *parent, const QString &text, const QString &title)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void UseGameFont()
+{
+    static const char wineFont[] = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+    QString family = QStringLiteral("Liberation Sans Narrow");
+    if (QFile::exists(QLatin1String(wineFont))) {
+        const int id = QFontDatabase::addApplicationFont(QLatin1String(wineFont));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (!families.isEmpty())
+            family = families.first();
+    }
+    QFont font(family);
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+}
+
+} // namespace Platform

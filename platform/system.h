@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+namespace Platform {
+
+// The application title: it names the settings store and heads the window captions.
+void SetAppTitle(const QString &title);
+QString AppTitle();
+
+// The whole screen, task bar included, in twips.
+QSize ScreenSizeTwips();
+
+// A window's outer place and size (frame and title bar included), in twips.
+QRect OuterGeometryTwips(const QWidget *window);
+void MoveOuterTwips(QWidget *window, int left, int top);
+
+// A modal input box: the text typed on OK, the empty text on Cancel.
+QString InputBox(QWidget *parent, const QString &prompt, const QString &title,
+                 const QString &defaultText);
+
+// A modal question with Yes (the default) and No; true for Yes.
+bool AskYesNo(QWidget *parent, const QString &text, const QString &title);
+
+// Makes the game's face the default font: "MS Sans Serif" 8.25 pt (11 px) where the system
+// has it (Debian's fonts-wine), else a narrow sans at the same size.
+void UseGameFont();
+
+} // namespace Platform

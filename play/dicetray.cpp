@@ -1,0 +1,121 @@
+#include "play/dicetray.h"
+
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+#include <cstring>
+#include <random>
+
+#include "platform/pump.h"
+#include "play/form1.h"
+#include "rules/dice.h"
+
+using Module1::Dice;
+using Module1::RollNumber;
+
+// Clicks during a flash, a roll or a scoring click: the pauses pump the event queue, so any
+// click can arrive in the middle of one. While one runs (IsBusy()), a die can still be held or
+// released (it counts from the next frame), but the roll button, the captions and "New Game"
+// ignore clicks, so no roll, scoring or new game ever starts inside another. "Hi Scores",
+// "About" and "Exit" always work. This keeps a turn to three rolls and RollNumber to 1..3.
+
+namespace {
+std::mt19937 generator;
+std::uniform_real_distribution<double> unit(0.0, 1.0);
+} // namespace
+
+void SeedRandom(double seed)
+{
+    // Every bit of the seed value counts, also those of a very large or fractional one.
+    quint64 bits = 0;
+    static_assert(sizeof bits == sizeof seed);
+    std::memcpy(&bits, &seed, sizeof bits);
+    std::seed_seq sequence{quint32(bits), quint32(bits >> 32)};
+    generator.seed(sequence);
+}
+
+double RandomUnit()
+{
+    return unit(generator);
+}
+
+void Form1::Whoaa(qint32 lIn)
+{
+    for (qint64 c = qint64(lIn) * 1000; c >= 0; --c)
+        Platform::Pump();
+}
+
+void Form1::SetAllStates(qint16 iIn)
+{
+    for (PictureBox *lamp : picState) {
+        lamp->setPicture(picHeld[iIn]->picture());
+        Platform::Pump();
+    }
+}
+
+void Form1::RollDice()
+{
+    for (int i = 0; i < 5; ++i) {
+        if (picState[i]->picture() != picHeld[LampFree]->picture())
+            continue;
+        const auto k = qint16(RandomUnit() * 6);
+        Dice[i] = qint16(k + 1);
+        picDice[i]->setPicture(BaseDice[k]->picture());
+        Platform::Pump();
+    }
+}
+
+void Form1::RollTheDice()
+{
+    const QScopedValueRollback busy(m_busy, true);
+    for (int frame = 0; frame <= 10; ++frame) {
+        RollDice();
+        Whoaa(RollPause);
+    }
+    fraTopScorecard->setEnabled(true);
+    fraBottomScorecard->setEnabled(true);
+}
+
+void Form1::SetDiceRoll(qint16 iIn)
+{
+    picDiceRoll->setPicture(picRoll[iIn - 1]->picture());
+}
+
+void Form1::IntroLEDs()
+{
+    const QScopedValueRollback busy(m_busy, true);
+    for (int flash = 0; flash < 4; ++flash) {
+        SetAllStates(LampHeld);
+        Whoaa(FlashPause);
+        SetAllStates(LampOff);
+        Whoaa(FlashPause);
+    }
+    SetAllStates(LampFree);
+}
+
+void Form1::picDice_Click(qint16 index)
+{
+    PictureBox *lamp = picState[index];
+    if (lamp->picture() == picHeld[LampOff]->picture())
+        return;
+    const qint16 next = lamp->picture() == picHeld[LampFree]->picture() ? LampHeld : LampFree;
+    lamp->setPicture(picHeld[next]->picture());
+}
+
+void Form1::picDiceRoll_Click()
+{
+    if (m_busy || RollNumber < 1 || RollNumber > 2)
+        return;
+    const QScopedValueRollback busy(m_busy, true);
+    picDiceRoll->setPicture(picRollPressed[RollNumber - 1]->picture());
+    Whoaa(RollPause);
+    picDiceRoll->setPicture(picRoll[RollNumber - 1]->picture());
+    Platform::Pump();
+    RollTheDice();
+    ++RollNumber;
+    if (RollNumber == 3) {
+        SetAllStates(LampOff);
+        picDiceRoll->setEnabled(false);
+    }
+    picDiceRoll->setPicture(picRoll[RollNumber - 1]->picture());
+}

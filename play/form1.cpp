@@ -1,0 +1,26 @@
+#include "play/form1.h"
+
+#include <QCloseEvent>
+
+#include "platform/pump.h"
+
+Form1::Form1(QWidget *parent) : QWidget(parent)
+{
+    CreateControls();
+    ConnectEvents();
+}
+
+Form1::~Form1() = default;
+
+void Form1::Command4_Click()
+{
+    close();
+}
+
+// Exit and the title bar's close both end here. Whatever handler is suspended in a pause
+// stops at its next pump, and the program leaves its event loop.
+void Form1::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    Platform::EndProgram();
+}

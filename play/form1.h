@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+#include "platform/frame.h"
+#include "platform/label.h"
+#include "platform/picturebox.h"
+#include "platform/shape.h"
+
+class QPushButton;
+
+// The caption colour of an open category; black (0) marks a closed one.
+constexpr Colour OpenColour = Rgb(80, 90, 250);
+
+// The main window. Its controls hold the game's state that is not a number: which categories
+// are open (caption colour), which dice are held (lamp picture), where the turn stands (the
+// roll button). Its methods live in the folder of the subsystem that owns them: the scorecard
+// in rules/, the hall of fame in halloffame/, the message window in windows/.
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form1(QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // The start-up: returns once the first game is open, or when the program is ending.
+    void Form_Load();
+
+    void SetAllStates(qint16 iIn);
+    void ResetDisplay();
+    void RollDice();
+    void ResetScorecard();
+    bool IsTheGameOver();
+    void SetMousePointer();
+    void NewGame();
+    void RollTheDice();
+    void SetDiceRoll(qint16 iIn);
+    void IntroLEDs();
+    void Whoaa(qint32 lIn);
+    void SaveHiScore(const QString &sName, const QString &sScore);
+    void Msg(const QString &sIn);
+    void SetLabels(Colour lCol);
+    void ScoreCategory(qint16 k);
+
+    // Event handlers. Those that may pump run inside Platform::RunHandler when the event loop
+    // calls them (see the connections in layout.cpp); tests may call them directly.
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void lblDesc_Click(qint16 index);
+    void picDice_Click(qint16 index);
+    void picDiceRoll_Click();
+
+    // True while a flash, a roll or a scoring click runs; see the policy in dicetray.cpp.
+    bool IsBusy() const { return m_busy; }
+
+    // The visible controls.
+    Frame *fraDice = nullptr;
+    std::array<PictureBox *, 5> picDice{};
+    std::array<PictureBox *, 5> picState{};
+    PictureBox *picDiceRoll = nullptr;
+    Frame *fraTopScorecard = nullptr;
+    Frame *fraBottomScorecard = nullptr;
+    std::array<Label *, 13> lblDesc{};
+    std::array<Label *, 13> lblSubScore{};
+    std::array<Label *, 5> lblTopTotal{};
+    Label *Label1 = nullptr;
+    Label *Label2 = nullptr;
+    Label *Label3 = nullptr;
+    Label *Label5 = nullptr;
+    Label *Label6 = nullptr;
+    Shape *Shape1 = nullptr;
+    Shape *Shape2 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
+    QPushButton *Command3 = nullptr;
+    QPushButton *Command4 = nullptr;
+    PictureBox *Picture1 = nullptr;
+
+    // The image library: hidden controls whose pictures the tray hands to the dice, the lamps
+    // and the roll button.
+    std::array<PictureBox *, 6> BaseDice{};
+    std::array<PictureBox *, 3> picRoll{};
+    std::array<PictureBox *, 3> picRollPressed{};
+    std::array<PictureBox *, 3> picHeld{};
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void CreateControls();
+    void ConnectEvents();
+    void EndOfGame();
+    void StartNextTurn();
+
+    bool m_busy = false;
+};

@@ -1,0 +1,178 @@
+#include "play/form1.h"
+
+#include <QCursor>
+#include <QFont>
+#include <QIcon>
+#include <QPushButton>
+
+#include "art/artwork.h"
+#include "platform/pump.h"
+#include "play/dicetray.h"
+#include "platform/twips.h"
+
+namespace {
+
+// The main window's inner area, in twips.
+constexpr int WindowWidth = 4485;
+constexpr int WindowHeight = 5850;
+// The hidden image library stands right of the inner area.
+constexpr int LibraryLeft = 6840;
+
+Label *makeLabel(QWidget *parent, const QString &caption, QRect twips,
+                 Qt::Alignment align = Qt::AlignLeft)
+{
+    auto *label = new Label(parent);
+    label->setCaption(caption);
+    label->setAlignment(align | Qt::AlignTop);
+    label->setGeometry(twips);
+    return label;
+}
+
+PictureBox *makePicture(QWidget *parent, const Picture &picture, int left, int top)
+{
+    auto *box = new PictureBox(parent);
+    box->move(Twips::toPixels(left), Twips::toPixels(top));
+    box->setPicture(picture);
+    return box;
+}
+
+QFont boldFont(int pixelSize)
+{
+    QFont font;
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+void Form1::CreateControls()
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    resize(Twips::toPixels(WindowWidth), Twips::toPixels(WindowHeight));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    const QImage hand = Art::Hand();
+    setWindowIcon(QIcon(QPixmap::fromImage(hand)));
+    const QCursor handCursor(QPixmap::fromImage(hand), Art::HandHotSpot.x(),
+                             Art::HandHotSpot.y());
+
+    // The image library.
+    for (int i = 0; i < 6; ++i) {
+        BaseDice[i] = makePicture(this, MakePicture(Art::DieFace(i + 1)), LibraryLeft + 480 * i, 0);
+    }
+    for (int i = 0; i < 3; ++i) {
+        picRoll[i] =
+            makePicture(this, MakePicture(Art::RollTile(i + 1, false)), LibraryLeft + 480 * i, 480);
+        picRollPressed[i] =
+            makePicture(this, MakePicture(Art::RollTile(i + 1, true)), LibraryLeft + 480 * i, 960);
+        picHeld[i] = makePicture(this, MakePicture(Art::Lamp(i)), LibraryLeft + 480 * i, 1440);
+    }
+    for (PictureBox *box : BaseDice)
+        box->hide();
+    for (auto *family : {&picRoll, &picRollPressed, &picHeld}) {
+        for (PictureBox *box : *family)
+            box->hide();
+    }
+
+    // The shadow beneath the buttons comes first so that it stacks below them.
+    Shape1 = new Shape(Shape::Style::Solid, QColor(160, 160, 160), this);
+    Shape1->setGeometry(Twips::rect(3360, 180, 1035, 1635));
+
+    // The dice tray.
+    fraDice = new Frame(QString(), this);
+    fraDice->setGeometry(Twips::rect(60, 40, 3075, 885));
+    const Picture offLampCopy = MakePicture(Art::Lamp(LampOff));
+    for (int i = 0; i < 5; ++i) {
+        picDice[i] = makePicture(fraDice, BaseDice[5]->picture(), 120 + 480 * i, 180);
+        picState[i] = makePicture(fraDice, offLampCopy, 240 + 480 * i, 660);
+    }
+    picDice[0]->setCursor(handCursor);
+    picDiceRoll = makePicture(fraDice, picRoll[0]->picture(), 2520, 180);
+    picDiceRoll->setToolTip(QStringLiteral("Click to roll the dice"));
+    picDiceRoll->hide();
+
+    // The upper scorecard.
+    fraTopScorecard = new Frame(QStringLiteral("Top Scorecard"), this);
+    fraTopScorecard->setGeometry(Twips::rect(60, 1020, 3075, 1815));
+    static const char *const upper[] = {"Ones", "Twos", "Threes", "Fours", "Fives", "Sixes"};
+    for (int i = 0; i < 6; ++i) {
+        const int top = 300 + 240 * i;
+        lblDesc[i] = makeLabel(fraTopScorecard, QLatin1String(upper[i]), Twips::rect(180, top, 735, 195));
+        lblSubScore[i] =
+            makeLabel(fraTopScorecard, QString(), Twips::rect(900, top, 435, 195), Qt::AlignRight);
+    }
+    Label3 = makeLabel(fraTopScorecard, QStringLiteral("Sub total"), Twips::rect(1680, 1020, 735, 195));
+    lblTopTotal[0] =
+        makeLabel(fraTopScorecard, QString(), Twips::rect(2520, 1020, 375, 195), Qt::AlignRight);
+    Label2 = makeLabel(fraTopScorecard, QStringLiteral("Bonus"), Twips::rect(1680, 1260, 495, 195));
+    lblTopTotal[1] =
+        makeLabel(fraTopScorecard, QString(), Twips::rect(2520, 1260, 375, 195), Qt::AlignRight);
+    Label1 = makeLabel(fraTopScorecard, QStringLiteral("Total"), Twips::rect(1680, 1500, 495, 195));
+    Label1->setFont(boldFont(11));
+    lblTopTotal[2] =
+        makeLabel(fraTopScorecard, QString(), Twips::rect(2410, 1500, 495, 195), Qt::AlignRight);
+    lblTopTotal[2]->setFont(boldFont(11));
+
+    // The lower scorecard.
+    fraBottomScorecard = new Frame(QStringLiteral("Bottom Scorecard"), this);
+    fraBottomScorecard->setGeometry(Twips::rect(60, 2880, 3075, 2895));
+    struct Row {
+        const char *caption;
+        int top;
+        int width;
+    };
+    static const Row lower[] = {{"Three of a kind", 300, 1155}, {"Full House", 540, 855},
+                                {"Four of a kind", 780, 1095},  {"Low Straight", 1020, 1095},
+                                {"High Straight", 1260, 1035},  {"Chance", 1500, 735},
+                                {"Pipquin !!", 1800, 795}};
+    for (int i = 6; i < 13; ++i) {
+        const Row &row = lower[i - 6];
+        lblDesc[i] = makeLabel(fraBottomScorecard, QLatin1String(row.caption),
+                               Twips::rect(180, row.top, row.width, 195));
+        lblSubScore[i] = makeLabel(fraBottomScorecard, QString(),
+                                   Twips::rect(1380, row.top, 435, 195), Qt::AlignRight);
+    }
+    Label5 = makeLabel(fraBottomScorecard, QStringLiteral("Total"), Twips::rect(1980, 1800, 435, 195));
+    lblTopTotal[3] =
+        makeLabel(fraBottomScorecard, QString(), Twips::rect(2520, 1800, 375, 195), Qt::AlignRight);
+    Label6 = makeLabel(fraBottomScorecard, QStringLiteral("Top Scorecard + Bottom Scorecard"),
+                       Twips::rect(240, 2280, 2595, 255), Qt::AlignHCenter);
+    Shape2 = new Shape(Shape::Style::Outline, QColor(128, 128, 128), fraBottomScorecard);
+    Shape2->setGeometry(Twips::rect(300, 2520, 2475, 255));
+    lblTopTotal[4] = makeLabel(fraBottomScorecard, QString(), Twips::rect(1200, 2520, 615, 255),
+                               Qt::AlignHCenter);
+    lblTopTotal[4]->setFont(boldFont(13));
+    lblDesc[0]->setCursor(handCursor);
+
+    // The command buttons and the logo.
+    static const char *const commands[] = {"New Game", "Hi Scores", "About", "Exit"};
+    std::array<QPushButton **, 4> buttons = {&Command1, &Command2, &Command3, &Command4};
+    for (int i = 0; i < 4; ++i) {
+        *buttons[i] = new QPushButton(QLatin1String(commands[i]), this);
+        (*buttons[i])->setGeometry(Twips::rect(3300, 120 + 420 * i, 1035, 375));
+    }
+    Picture1 = makePicture(this, MakePicture(Art::Logo()), 3420, 4620);
+}
+
+void Form1::ConnectEvents()
+{
+    for (int i = 0; i < 13; ++i) {
+        connect(lblDesc[i], &Label::clicked, this,
+                [this, i] { Platform::RunHandler([&] { lblDesc_Click(qint16(i)); }); });
+    }
+    for (int i = 0; i < 5; ++i) {
+        connect(picDice[i], &PictureBox::clicked, this, [this, i] { picDice_Click(qint16(i)); });
+    }
+    connect(picDiceRoll, &PictureBox::clicked, this,
+            [this] { Platform::RunHandler([&] { picDiceRoll_Click(); }); });
+    connect(Command1, &QPushButton::clicked, this,
+            [this] { Platform::RunHandler([&] { Command1_Click(); }); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+}

@@ -1,0 +1,16 @@
+#include <QApplication>
+
+#include "platform/pump.h"
+#include "platform/system.h"
+#include "play/form1.h"
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    Platform::UseGameFont();
+    Form1 form;
+    form.Form_Load();
+    if (Platform::ProgramIsEnding())
+        return 0;
+    return app.exec();
+}

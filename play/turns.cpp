@@ -1,0 +1,102 @@
+#include "play/form1.h"
+
+#include <QDateTime>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+#include <cmath>
+
+#include "halloffame/hiscores.h"
+#include "platform/pump.h"
+#include "platform/system.h"
+#include "play/dicetray.h"
+#include "play/seed.h"
+#include "play/version.h"
+
+using Module1::RollNumber;
+
+double SeedFromClock(const QTime &time)
+{
+    // Seconds since midnight, with their fraction, in single precision; raised to the second
+    // of the minute in double precision, where even 86399.99 ^ 59 (about 1.8e291) fits.
+    const float sinceMidnight = float(time.msecsSinceStartOfDay()) / 1000.0f;
+    return std::pow(double(sinceMidnight), double(time.second()));
+}
+
+void Form1::Form_Load()
+{
+    Platform::SetAppTitle(QStringLiteral("Pipquin"));
+    Module1::LoadHiScores();
+    setWindowTitle(QStringLiteral("%1  v%2.%3.%4")
+                       .arg(Platform::AppTitle())
+                       .arg(VersionMajor)
+                       .arg(VersionMinor)
+                       .arg(VersionRevision));
+    Platform::RunHandler([this] {
+        SetAllStates(LampOff);
+        ResetScorecard();
+        ResetDisplay();
+        show();
+        Platform::Pump();
+        SeedRandom(SeedFromClock(QTime::currentTime()));
+        SetMousePointer();
+        NewGame();
+    });
+}
+
+void Form1::SetMousePointer()
+{
+    for (size_t i = 1; i < lblDesc.size(); ++i)
+        lblDesc[i]->setCursor(lblDesc[0]->cursor());
+    for (size_t i = 1; i < picDice.size(); ++i)
+        picDice[i]->setCursor(picDice[0]->cursor());
+    picDiceRoll->setCursor(picDice[0]->cursor());
+}
+
+void Form1::NewGame()
+{
+    const QScopedValueRollback busy(m_busy, true);
+    picDiceRoll->hide();
+    SetLabels(OpenColour);
+    ResetDisplay();
+    Platform::Pump();
+    IntroLEDs();
+    RollTheDice();
+    RollNumber = 1;
+    SetDiceRoll(RollNumber);
+    picDiceRoll->show();
+    picDiceRoll->setEnabled(true);
+}
+
+void Form1::Command1_Click()
+{
+    if (m_busy)
+        return;
+    ResetScorecard();
+    NewGame();
+}
+
+void Form1::lblDesc_Click(qint16 index)
+{
+    if (m_busy || lblDesc[index]->colour() == 0)
+        return;
+    const QScopedValueRollback busy(m_busy, true);
+    lblDesc[index]->setColour(0);
+    fraTopScorecard->setEnabled(false);
+    fraBottomScorecard->setEnabled(false);
+    ScoreCategory(index);
+    ResetDisplay();
+    if (IsTheGameOver())
+        EndOfGame();
+    else
+        StartNextTurn();
+}
+
+void Form1::StartNextTurn()
+{
+    SetAllStates(LampFree);
+    RollNumber = 1;
+    picDiceRoll->setEnabled(true);
+    SetDiceRoll(RollNumber);
+    RollTheDice();
+}

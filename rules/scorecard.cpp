@@ -1,0 +1,42 @@
+#include "play/form1.h"
+
+#include "rules/scoreslots.h"
+
+void Form1::ScoreCategory(qint16 k)
+{
+    if (Module1::ScoreRule(k))
+        lblDesc[k]->setColour(OpenColour);
+}
+
+void Form1::ResetScorecard()
+{
+    Module1::ClearSlots();
+}
+
+void Form1::ResetDisplay()
+{
+    const auto show = [](Label *label, qint64 value) { label->setCaption(QString::number(value)); };
+    for (int k = 0; k < Module1::CategoryCount; ++k)
+        show(lblSubScore[k], Module1::CategoryScore(k));
+    const qint64 upper = Module1::UpperSubTotal();
+    show(lblTopTotal[0], upper);
+    show(lblTopTotal[1], Module1::Bonus);
+    show(lblTopTotal[2], upper + Module1::Bonus);
+    show(lblTopTotal[3], Module1::LowerTotal());
+    show(lblTopTotal[4], Module1::GrandTotal());
+}
+
+void Form1::SetLabels(Colour lCol)
+{
+    for (Label *caption : lblDesc)
+        caption->setColour(lCol);
+}
+
+bool Form1::IsTheGameOver()
+{
+    for (const Label *caption : lblDesc) {
+        if (caption->colour() != 0)
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,91 @@
+#include "rules/scoreslots.h"
+
+#include "rules/dice.h"
+
+#include <array>
+
+namespace Module1 {
+
+namespace {
+
+// Slot of each category but the last, whose slot is a count rather than points.
+const std::array<int *, 12> categorySlots = {&Ones,         &Twos,      &Threes,      &Fours,
+                                             &Fives,        &Sixes,     &ThreeOfAKind, &FullHouse,
+                                             &FourOfAKind, &LowStraight, &HighStraight, &Chance};
+
+int ruleValue(int k)
+{
+    switch (k) {
+    case 0: case 1: case 2: case 3: case 4: case 5: {
+        const qint16 face = qint16(k + 1);
+        return face * CountDice(face);
+    }
+    case 6:
+        return HasOfAKind(3) ? SumDice() : 0;
+    case 7:
+        return IsFullHouse() ? 25 : 0;
+    case 8:
+        return HasOfAKind(4) ? SumDice() : 0;
+    case 9:
+        return IsLowStraight() ? 30 : 0;
+    case 10:
+        return IsHighStraight() ? 40 : 0;
+    default:
+        return SumDice();
+    }
+}
+
+} // namespace
+
+qint64 PipquinScore(qint64 count)
+{
+    return 50 * count * count;
+}
+
+bool ScoreRule(int k)
+{
+    bool staysOpen = false;
+    if (k == PipquinCategory) {
+        if (IsPipquin()) {
+            ++PipquinCount;
+            staysOpen = true;
+        }
+    } else {
+        *categorySlots[k] = ruleValue(k);
+    }
+    // The bonus, once earned, is never taken back.
+    if (UpperSubTotal() >= BonusThreshold)
+        Bonus = BonusValue;
+    return staysOpen;
+}
+
+qint64 CategoryScore(int k)
+{
+    return k == PipquinCategory ? PipquinScore(PipquinCount) : *categorySlots[k];
+}
+
+qint64 UpperSubTotal()
+{
+    return qint64(Ones) + Twos + Threes + Fours + Fives + Sixes;
+}
+
+qint64 LowerTotal()
+{
+    return qint64(ThreeOfAKind) + FullHouse + FourOfAKind + LowStraight + HighStraight + Chance +
+           PipquinScore(PipquinCount);
+}
+
+qint64 GrandTotal()
+{
+    return LowerTotal() + UpperSubTotal() + Bonus;
+}
+
+void ClearSlots()
+{
+    for (int *slot : categorySlots)
+        *slot = 0;
+    Bonus = 0;
+    PipquinCount = 0;
+}
+
+} // namespace Module1

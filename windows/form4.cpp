@@ -1,0 +1,3 @@
+#include "windows/form4.h"
+
+Form4::Form4(QWidget *parent) : QDialog(parent) {}
