@@ -1,6 +1,8 @@
 #include "platform/frame.h"
 
-Frame::Frame(const QString &caption, QWidget *parent) : QGroupBox(caption, parent)
+#include <QPainter>
+
+Frame::Frame(const QString &caption, QWidget *parent) : QWidget(parent), m_caption(caption)
 {
     QPalette pal = palette();
     for (int role = 0; role < QPalette::NColorRoles; ++role) {
@@ -8,4 +10,23 @@ Frame::Frame(const QString &caption, QWidget *parent) : QGroupBox(caption, paren
         pal.setColor(QPalette::Disabled, r, pal.color(QPalette::Active, r));
     }
     setPalette(pal);
+}
+
+void Frame::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics = fontMetrics();
+    // The border runs through the middle of the caption's line.
+    const int top = m_caption.isEmpty() ? 0 : metrics.height() / 2;
+    const QRect box = rect().adjusted(0, top, -2, -2);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(box);
+    painter.setPen(Qt::white);
+    painter.drawRect(box.translated(1, 1));
+    if (m_caption.isEmpty())
+        return;
+    const QRect text(8, 0, metrics.horizontalAdvance(m_caption) + 2, metrics.height());
+    painter.fillRect(text, palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(text, Qt::AlignCenter, m_caption);
 }
