@@ -1,10 +1,267 @@
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+
+#include "art/artwork.h"
+#include "platform/system.h"
+#include "play/form1.h"
+#include "testsupport.h"
+#include "windows/form3.h"
+#include "windows/form4.h"
+
+namespace {
+
+const QString NotHighEnough =
+    QStringLiteral("Your score was not high enough to rank in the top 10 Pipquin hall of fame"
+                   "\r\n\r\nBetter luck next time");
+
+// Runs `act` on the modal window once the code under test has opened it. Whatever `act`
+// leaves open is closed afterwards, so a failing check cannot hang the test.
+void whenModal(std::function<void(QWidget *)> act)
+{
+    QTimer::singleShot(0, [act] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        act(modal);
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->done(QDialog::Rejected);
+    });
+}
+
+QPoint centreOf(const QRect &r)
+{
+    return QPoint(r.x() + r.width() / 2, r.y() + r.height() / 2);
+}
+
+} // namespace
 
 class Test_windows : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void placeholder() { QVERIFY(true); }
+    void initTestCase();
+    void messageWindowLooksAsLaidOut();
+    void messageShowsWrappedWithOneEmptyLine();
+    void emptyMessageShowsOkOnly();
+    void onlyOkClosesMessageAndMsgReturns();
+    void windowsOpenCentred_data();
+    void windowsOpenCentred();
+    void aboutWindowLooksAsLaidOut();
+    void aboutClosesOnAnyPress_data();
+    void aboutClosesOnAnyPress();
+    void photoMatchesItsDescription();
+
+private:
+    ThrowAwaySettings m_settings;
 };
+
+void Test_windows::initTestCase()
+{
+    Platform::UseGameFont();
+    Platform::SetAppTitle(QStringLiteral("Pipquin"));
+}
+
+void Test_windows::messageWindowLooksAsLaidOut()
+{
+    Form3 form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Pipquin"));
+    const Qt::WindowFlags flags = form.windowFlags();
+    QVERIFY(flags & Qt::WindowTitleHint);
+    QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                       Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(form.minimumSize(), QSize(312, 214));
+    QCOMPARE(form.maximumSize(), QSize(312, 214));
+    QCOMPARE(form.Label1->colour(), Rgb(0, 0, 128));
+    QVERIFY(!form.Command1->isDefault());
+    QVERIFY(!form.Command1->autoDefault());
+    QCOMPARE(form.Picture1->size(), QSize(60, 46));
+    QCOMPARE(form.focusWidget(), form.Command1);
+}
+
+void Test_windows::messageShowsWrappedWithOneEmptyLine()
+{
+    Form1 main;
+    QString shown;
+    QRect area;
+    QFont font;
+    bool wraps = false;
+    whenModal([&](QWidget *modal) {
+        auto *form = qobject_cast<Form3 *>(modal);
+        if (!form)
+            return;
+        shown = form->Label1->text();
+        area = form->Label1->contentsRect();
+        font = form->Label1->font();
+        wraps = form->Label1->wordWrap();
+    });
+    main.Msg(NotHighEnough);
+
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(1), QString());
+    QCOMPARE(lines.at(2), QStringLiteral("Better luck next time"));
+    QVERIFY(wraps);
+
+    // The first sentence is wider than the label, so it wraps; the whole text still fits.
+    const QFontMetrics fm(font);
+    QVERIFY(fm.horizontalAdvance(lines.at(0)) > area.width());
+    const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+    const QRect first = fm.boundingRect(area, flags, lines.at(0));
+    const QRect whole = fm.boundingRect(area, flags, shown);
+    QVERIFY(first.height() >= 2 * fm.lineSpacing());
+    QVERIFY(whole.width() <= area.width());
+    QVERIFY(whole.height() <= area.height());
+    QVERIFY(qAbs(whole.height() - first.height() - 2 * fm.lineSpacing()) <= 1);
+}
+
+void Test_windows::emptyMessageShowsOkOnly()
+{
+    Form1 main;
+    QString shown = QStringLiteral("unset");
+    bool okShown = false;
+    whenModal([&](QWidget *modal) {
+        auto *form = qobject_cast<Form3 *>(modal);
+        if (!form)
+            return;
+        shown = form->Label1->text();
+        okShown = form->Command1->isVisible() && form->Command1->isEnabled();
+    });
+    main.Msg(QString());
+    QCOMPARE(shown, QString());
+    QVERIFY(okShown);
+}
+
+void Test_windows::onlyOkClosesMessageAndMsgReturns()
+{
+    Form1 main;
+    bool openAfterEscape = false;
+    bool openAfterClose = false;
+    bool closedByOk = false;
+    whenModal([&](QWidget *modal) {
+        auto *form = qobject_cast<Form3 *>(modal);
+        if (!form)
+            return;
+        QTest::keyClick(form, Qt::Key_Escape);
+        openAfterEscape = form->isVisible();
+        form->close();
+        openAfterClose = form->isVisible();
+        QTest::mouseClick(form->Command1, Qt::LeftButton);
+        closedByOk = !form->isVisible();
+    });
+    main.Msg(QStringLiteral("Hello"));
+    QVERIFY(openAfterEscape);
+    QVERIFY(openAfterClose);
+    QVERIFY(closedByOk);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void Test_windows::windowsOpenCentred_data()
+{
+    QTest::addColumn<bool>("about");
+    QTest::addColumn<QPoint>("mainAt");
+    QTest::newRow("message, main at the corner") << false << QPoint(0, 0);
+    QTest::newRow("message, main far off") << false << QPoint(500, 300);
+    QTest::newRow("about, main at the corner") << true << QPoint(0, 0);
+    QTest::newRow("about, main far off") << true << QPoint(500, 300);
+}
+
+void Test_windows::windowsOpenCentred()
+{
+    QFETCH(bool, about);
+    QFETCH(QPoint, mainAt);
+    Form1 main;
+    main.move(mainAt);
+    main.show();
+    QRect outer;
+    whenModal([&](QWidget *modal) { outer = modal->frameGeometry(); });
+    if (about)
+        main.Command3_Click();
+    else
+        main.Msg(QStringLiteral("Centred?"));
+
+    QVERIFY(outer.isValid());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint offset = centreOf(outer) - centreOf(screen);
+    QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
+             qPrintable(QStringLiteral("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
+}
+
+void Test_windows::aboutWindowLooksAsLaidOut()
+{
+    Form4 form;
+    QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(form.minimumSize(), QSize(265, 224));
+    QCOMPARE(form.maximumSize(), QSize(265, 224));
+    QCOMPARE(form.Label4->colour(), Rgb(255, 255, 255));
+    QCOMPARE(form.Label1->colour(), Rgb(0, 0, 0));
+    // The shadow lies one pixel down and right of the white line, and under it.
+    QCOMPARE(form.Label1->geometry(), form.Label4->geometry().translated(1, 1));
+    QVERIFY(form.children().indexOf(form.Label4) > form.children().indexOf(form.Label1));
+    QVERIFY(form.Label4->alignment() & Qt::AlignRight);
+    QVERIFY(form.Label4->text().contains(QStringLiteral("Pipquin")));
+    QVERIFY(form.Label4->text() != form.Label1->text());
+}
+
+void Test_windows::aboutClosesOnAnyPress_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::KeyboardModifiers>("keys");
+    QTest::addColumn<bool>("onCredits");
+    QTest::newRow("left") << Qt::LeftButton << Qt::KeyboardModifiers() << false;
+    QTest::newRow("right") << Qt::RightButton << Qt::KeyboardModifiers() << false;
+    QTest::newRow("middle") << Qt::MiddleButton << Qt::KeyboardModifiers() << false;
+    QTest::newRow("right with shift and ctrl")
+        << Qt::RightButton << Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::ControlModifier)
+        << false;
+    QTest::newRow("left on the credit lines") << Qt::LeftButton << Qt::KeyboardModifiers() << true;
+}
+
+void Test_windows::aboutClosesOnAnyPress()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::KeyboardModifiers, keys);
+    QFETCH(bool, onCredits);
+    Form1 main;
+    bool closed = false;
+    whenModal([&](QWidget *modal) {
+        auto *form = qobject_cast<Form4 *>(modal);
+        if (!form)
+            return;
+        const QPoint at = onCredits ? form->Label4->geometry().center() : QPoint(30, 200);
+        // Through the window, so the press reaches whichever widget lies under it.
+        QTest::mousePress(form->windowHandle(), button, keys, at);
+        closed = !form->isVisible();
+    });
+    main.Command3_Click();
+    QVERIFY(closed);
+}
+
+void Test_windows::photoMatchesItsDescription()
+{
+    const QImage photo = Art::EyePhoto();
+    QCOMPARE(photo.size(), QSize(265, 224));
+    QCOMPARE(Art::EyePhoto(), photo);
+
+    qint64 red = 0, green = 0, blue = 0;
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x) {
+            const QRgb p = photo.pixel(x, y);
+            red += qRed(p);
+            green += qGreen(p);
+            blue += qBlue(p);
+        }
+    }
+    const qint64 n = qint64(photo.width()) * photo.height();
+    QVERIFY2(qAbs(red / n - 137) <= 12, qPrintable(QString::number(red / n)));
+    QVERIFY2(qAbs(green / n - 94) <= 12, qPrintable(QString::number(green / n)));
+    QVERIFY2(qAbs(blue / n - 38) <= 12, qPrintable(QString::number(blue / n)));
+}
 
 QTEST_MAIN(Test_windows)
 #include "tst_windows.moc"

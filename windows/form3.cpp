@@ -1,3 +1,92 @@
 #include "windows/form3.h"
 
-Form3::Form3(QWidget *parent) : QDialog(parent) {}
+#include <QPalette>
+#include <QPushButton>
+#include <QWindow>
+
+#include "art/artwork.h"
+#include "platform/system.h"
+#include "platform/twips.h"
+
+namespace {
+
+// The inner area, in twips.
+constexpr int WindowWidth = 4680;
+constexpr int WindowHeight = 3210;
+
+} // namespace
+
+Form3::Form3(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setFixedSize(Twips::toPixels(WindowWidth), Twips::toPixels(WindowHeight));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    // Created in tab order: OK first, so it holds the focus when the window opens.
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setGeometry(Twips::rect(1823, 2640, 1035, 375));
+    Command1->setAutoDefault(false);
+    Command1->setDefault(false);
+
+    Picture1 = new PictureBox(this);
+    Picture1->move(Twips::toPixels(60), Twips::toPixels(60));
+    Picture1->setPicture(MakePicture(Art::Logo()));
+
+    Label1 = new Label(this);
+    Label1->setGeometry(Twips::rect(1200, 120, 3135, 2235));
+    Label1->setColour(Rgb(0, 0, 128));
+
+    setTabOrder(Command1, Picture1);
+    setTabOrder(Picture1, Label1);
+    Command1->setFocus();
+
+    connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
+
+    Form_Load();
+}
+
+void Form3::Command1_Click()
+{
+    // reject() is closed off, so OK ends the modal showing itself.
+    accept();
+}
+
+void Form3::Form_Load()
+{
+    setWindowTitle(Platform::AppTitle());
+}
+
+void Form3::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    CentreOnScreen();
+}
+
+// A window manager frames the window only after it is mapped, and the outer size grows then;
+// as soon as the frame shows up (moved or activated), centre again by the frame it has.
+bool Form3::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate) {
+        const QWindow *window = windowHandle();
+        if (isVisible() && window && window->frameMargins() != m_centredFrame)
+            CentreOnScreen();
+    }
+    return handled;
+}
+
+// Half the screen less half the outer window, in twips: the window's size includes its
+// frame and title bar.
+void Form3::CentreOnScreen()
+{
+    const QWindow *window = windowHandle();
+    m_centredFrame = window ? window->frameMargins() : QMargins();
+    const QSize screen = Platform::ScreenSizeTwips();
+    const QRect outer = Platform::OuterGeometryTwips(this);
+    const float left = float(screen.width()) / 2.0f - float(outer.width()) / 2.0f;
+    const float top = float(screen.height()) / 2.0f - float(outer.height()) / 2.0f;
+    Platform::MoveOuterTwips(this, qRound(left), qRound(top));
+}

@@ -1,3 +1,72 @@
 #include "windows/form4.h"
 
-Form4::Form4(QWidget *parent) : QDialog(parent) {}
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "art/artwork.h"
+#include "platform/system.h"
+#include "platform/twips.h"
+
+namespace {
+
+// The inner area, in twips: exactly the photograph.
+constexpr int WindowWidth = 3975;
+constexpr int WindowHeight = 3360;
+
+Label *makeCredit(QWidget *parent, const QString &caption, Colour colour, QRect twips)
+{
+    auto *label = new Label(parent);
+    label->setCaption(caption);
+    label->setColour(colour);
+    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    label->setWordWrap(false);
+    label->setGeometry(twips);
+    // A press on a credit line closes the window like a press anywhere else.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+} // namespace
+
+Form4::Form4(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      m_photo(QPixmap::fromImage(Art::EyePhoto()))
+{
+    setFixedSize(Twips::toPixels(WindowWidth), Twips::toPixels(WindowHeight));
+
+    // The black line first, so the white one lies over it and the black shows as its
+    // shadow, one pixel down and right.
+    Label1 = makeCredit(this, QStringLiteral("Pipquin \u00a9 2026 the Pipquin band"), Rgb(0, 0, 0),
+                        Twips::rect(1200, 2820, 2595, 195));
+    Label4 = makeCredit(this, QStringLiteral("Pipquin \u00a9 2026 the Pipquin team"),
+                        Rgb(255, 255, 255), Twips::rect(1190, 2810, 2595, 195));
+}
+
+void Form4::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_photo);
+}
+
+void Form4::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    CentreOnScreen();
+}
+
+void Form4::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    close();
+}
+
+// Half the screen less half the window, in twips. Without a border the outer size is the
+// inner one, so it is known before the window is shown.
+void Form4::CentreOnScreen()
+{
+    const QSize screen = Platform::ScreenSizeTwips();
+    const QRect outer = Platform::OuterGeometryTwips(this);
+    const float left = float(screen.width()) / 2.0f - float(outer.width()) / 2.0f;
+    const float top = float(screen.height()) / 2.0f - float(outer.height()) / 2.0f;
+    Platform::MoveOuterTwips(this, qRound(left), qRound(top));
+}

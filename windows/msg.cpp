@@ -3,10 +3,12 @@
 #include "windows/form3.h"
 #include "windows/form4.h"
 
+// Both windows live only while they are shown: each call builds one afresh, and it is gone
+// when the call returns.
 void Form1::Msg(const QString &sIn)
 {
-    Q_UNUSED(sIn);
     Form3 form(this);
+    form.Label1->setCaption(sIn);
     form.exec();
 }
 
