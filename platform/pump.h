@@ -21,8 +21,7 @@ bool ProgramIsEnding();
 
 // Runs an event handler so that ProgramEnding stops it quietly. Every entry point from the
 // event loop into code that may pump goes through here, so no exception crosses Qt.
-template <typename Handler>
-void RunHandler(Handler &&handler)
+template <typename Handler> void RunHandler(Handler &&handler)
 {
     try {
         handler();

@@ -13,8 +13,7 @@ QString keyPath(const QString &section, const QString &key)
 
 SettingsStore::SettingsStore(const QString &application)
     : m_settings(QSettings::IniFormat, QSettings::UserScope, application, application)
-{
-}
+{}
 
 QString SettingsStore::get(const QString &section, const QString &key,
                            const QString &fallback) const

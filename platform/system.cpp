@@ -34,8 +34,8 @@ QSize ScreenSizeTwips()
 QRect OuterGeometryTwips(const QWidget *window)
 {
     const QRect r = window->frameGeometry();
-    return QRect(Twips::fromPixels(r.x()), Twips::fromPixels(r.y()),
-                 Twips::fromPixels(r.width()), Twips::fromPixels(r.height()));
+    return QRect(Twips::fromPixels(r.x()), Twips::fromPixels(r.y()), Twips::fromPixels(r.width()),
+                 Twips::fromPixels(r.height()));
 }
 
 void MoveOuterTwips(QWidget *window, int left, int top)
@@ -59,8 +59,7 @@ QString InputBox(QWidget *parent, const QString &prompt, const QString &title,
 
 bool AskYesNo(QWidget *parent, const QString &text, const QString &title)
 {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
-                    parent);
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;

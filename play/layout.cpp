@@ -7,8 +7,8 @@
 
 #include "art/artwork.h"
 #include "platform/pump.h"
-#include "play/dicetray.h"
 #include "platform/twips.h"
+#include "play/dicetray.h"
 
 namespace {
 
@@ -58,8 +58,7 @@ void Form1::CreateControls()
 
     const QImage hand = Art::Hand();
     setWindowIcon(QIcon(QPixmap::fromImage(hand)));
-    const QCursor handCursor(QPixmap::fromImage(hand), Art::HandHotSpot.x(),
-                             Art::HandHotSpot.y());
+    const QCursor handCursor(QPixmap::fromImage(hand), Art::HandHotSpot.x(), Art::HandHotSpot.y());
 
     // The image library.
     for (int i = 0; i < 6; ++i) {
@@ -102,11 +101,13 @@ void Form1::CreateControls()
     static const char *const upper[] = {"Ones", "Twos", "Threes", "Fours", "Fives", "Sixes"};
     for (int i = 0; i < 6; ++i) {
         const int top = 300 + 240 * i;
-        lblDesc[i] = makeLabel(fraTopScorecard, QLatin1String(upper[i]), Twips::rect(180, top, 735, 195));
+        lblDesc[i] =
+            makeLabel(fraTopScorecard, QLatin1String(upper[i]), Twips::rect(180, top, 735, 195));
         lblSubScore[i] =
             makeLabel(fraTopScorecard, QString(), Twips::rect(900, top, 435, 195), Qt::AlignRight);
     }
-    Label3 = makeLabel(fraTopScorecard, QStringLiteral("Sub total"), Twips::rect(1680, 1020, 735, 195));
+    Label3 =
+        makeLabel(fraTopScorecard, QStringLiteral("Sub total"), Twips::rect(1680, 1020, 735, 195));
     lblTopTotal[0] =
         makeLabel(fraTopScorecard, QString(), Twips::rect(2520, 1020, 375, 195), Qt::AlignRight);
     Label2 = makeLabel(fraTopScorecard, QStringLiteral("Bonus"), Twips::rect(1680, 1260, 495, 195));
@@ -137,7 +138,8 @@ void Form1::CreateControls()
         lblSubScore[i] = makeLabel(fraBottomScorecard, QString(),
                                    Twips::rect(1380, row.top, 435, 195), Qt::AlignRight);
     }
-    Label5 = makeLabel(fraBottomScorecard, QStringLiteral("Total"), Twips::rect(1980, 1800, 435, 195));
+    Label5 =
+        makeLabel(fraBottomScorecard, QStringLiteral("Total"), Twips::rect(1980, 1800, 435, 195));
     lblTopTotal[3] =
         makeLabel(fraBottomScorecard, QString(), Twips::rect(2520, 1800, 375, 195), Qt::AlignRight);
     Label6 = makeLabel(fraBottomScorecard, QStringLiteral("Top Scorecard + Bottom Scorecard"),

@@ -9,14 +9,19 @@ namespace Module1 {
 namespace {
 
 // Slot of each category but the last, whose slot is a count rather than points.
-const std::array<int *, 12> categorySlots = {&Ones,         &Twos,      &Threes,      &Fours,
-                                             &Fives,        &Sixes,     &ThreeOfAKind, &FullHouse,
+const std::array<int *, 12> categorySlots = {&Ones,        &Twos,        &Threes,       &Fours,
+                                             &Fives,       &Sixes,       &ThreeOfAKind, &FullHouse,
                                              &FourOfAKind, &LowStraight, &HighStraight, &Chance};
 
 int ruleValue(int k)
 {
     switch (k) {
-    case 0: case 1: case 2: case 3: case 4: case 5: {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5: {
         const qint16 face = qint16(k + 1);
         return face * CountDice(face);
     }

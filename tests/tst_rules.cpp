@@ -1,10 +1,208 @@
 #include <QTest>
 
-class Test_rules : public QObject {
+#include "rules/dice.h"
+#include "rules/scoreslots.h"
+
+using Faces = std::array<qint16, 5>;
+Q_DECLARE_METATYPE(Faces)
+
+namespace {
+void put(const Faces &faces)
+{
+    for (int i = 0; i < 5; ++i)
+        Module1::Dice[i] = faces[i];
+}
+} // namespace
+
+class TestRules : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void placeholder() { QVERIFY(true); }
+    void init() { Module1::ClearSlots(); }
+
+    void patterns_data();
+    void patterns();
+    void countAndSum_data();
+    void countAndSum();
+    void categoryScore_data();
+    void categoryScore();
+    void scoringAssignsAndNeverAdds();
+    void pipquinStaysOpenAndGrows();
+    void bonusAtSixtyThreeAndKept();
+    void totals();
+    void pipquinScoreIsExactPastSixteenBits();
 };
 
-QTEST_MAIN(Test_rules)
+// Which pattern tests hold: 3oak, 4oak, pipquin, full house, low straight, high straight.
+void TestRules::patterns_data()
+{
+    QTest::addColumn<Faces>("dice");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("three in four") << Faces{4, 4, 4, 4, 2} << "34----";
+    QTest::newRow("five sixes") << Faces{6, 6, 6, 6, 6} << "345---";
+    QTest::newRow("four sixes and a five") << Faces{6, 6, 6, 6, 5} << "34----";
+    QTest::newRow("three, no pair") << Faces{5, 5, 5, 1, 2} << "3-----";
+    QTest::newRow("full house 3+5") << Faces{3, 3, 3, 5, 5} << "3--F--";
+    QTest::newRow("full house 6+2") << Faces{6, 6, 6, 2, 2} << "3--F--";
+    QTest::newRow("full house 2+6") << Faces{2, 2, 2, 6, 6} << "3--F--";
+    QTest::newRow("full house mixed order") << Faces{5, 3, 5, 3, 3} << "3--F--";
+    QTest::newRow("low 1234+4") << Faces{1, 2, 3, 4, 4} << "----L-";
+    QTest::newRow("low 3456+3") << Faces{3, 4, 5, 6, 3} << "----L-";
+    QTest::newRow("low 2345+5") << Faces{2, 3, 4, 5, 5} << "----L-";
+    QTest::newRow("low 1234+6") << Faces{1, 2, 3, 4, 6} << "----L-";
+    QTest::newRow("gap at four") << Faces{1, 2, 3, 5, 6} << "------";
+    QTest::newRow("high 12345") << Faces{1, 2, 3, 4, 5} << "----LH";
+    QTest::newRow("high 65432") << Faces{6, 5, 4, 3, 2} << "----LH";
+    QTest::newRow("high shuffled") << Faces{4, 2, 6, 5, 3} << "----LH";
+    QTest::newRow("gap at two") << Faces{1, 3, 4, 5, 6} << "----L-";
+    QTest::newRow("two pairs") << Faces{2, 2, 5, 5, 6} << "------";
+}
+
+void TestRules::patterns()
+{
+    QFETCH(Faces, dice);
+    QFETCH(QString, expected);
+    put(dice);
+    using namespace Module1;
+    const QString got = QString() + (HasOfAKind(3) ? '3' : '-') + (HasOfAKind(4) ? '4' : '-') +
+                        (IsPipquin() ? '5' : '-') + (IsFullHouse() ? 'F' : '-') +
+                        (IsLowStraight() ? 'L' : '-') + (IsHighStraight() ? 'H' : '-');
+    QCOMPARE(got, expected);
+    if (IsPipquin()) {
+        for (qint16 n = 1; n <= 5; ++n)
+            QVERIFY(HasOfAKind(n));
+    }
+}
+
+void TestRules::countAndSum_data()
+{
+    QTest::addColumn<Faces>("dice");
+    QTest::addColumn<qint16>("face");
+    QTest::addColumn<qint16>("count");
+    QTest::addColumn<bool>("has");
+    QTest::addColumn<qint16>("sum");
+    QTest::newRow("five ones") << Faces{1, 1, 1, 1, 1} << qint16(1) << qint16(5) << true
+                               << qint16(5);
+    QTest::newRow("five sixes") << Faces{6, 6, 6, 6, 6} << qint16(6) << qint16(5) << true
+                                << qint16(30);
+    QTest::newRow("absent face") << Faces{1, 2, 3, 4, 5} << qint16(6) << qint16(0) << false
+                                 << qint16(15);
+    QTest::newRow("unrolled dice")
+        << Faces{0, 0, 0, 0, 0} << qint16(1) << qint16(0) << false << qint16(0);
+}
+
+void TestRules::countAndSum()
+{
+    QFETCH(Faces, dice);
+    QFETCH(qint16, face);
+    put(dice);
+    QTEST(Module1::CountDice(face), "count");
+    QTEST(Module1::HasDie(face), "has");
+    QTEST(Module1::SumDice(), "sum");
+}
+
+void TestRules::categoryScore_data()
+{
+    QTest::addColumn<int>("category");
+    QTest::addColumn<Faces>("dice");
+    QTest::addColumn<qint64>("score");
+    QTest::newRow("fours") << 3 << Faces{4, 4, 1, 4, 6} << qint64(12);
+    QTest::newRow("fours, none") << 3 << Faces{1, 2, 3, 5, 6} << qint64(0);
+    QTest::newRow("ones") << 0 << Faces{1, 1, 2, 3, 1} << qint64(3);
+    QTest::newRow("sixes") << 5 << Faces{6, 6, 6, 6, 6} << qint64(30);
+    QTest::newRow("three of a kind") << 6 << Faces{2, 2, 2, 5, 6} << qint64(17);
+    QTest::newRow("three of a kind in five") << 6 << Faces{3, 3, 3, 3, 3} << qint64(15);
+    QTest::newRow("three of a kind, two pairs") << 6 << Faces{2, 2, 5, 5, 6} << qint64(0);
+    QTest::newRow("four of a kind") << 8 << Faces{6, 6, 6, 6, 1} << qint64(25);
+    QTest::newRow("four of a kind, full house") << 8 << Faces{6, 6, 6, 1, 1} << qint64(0);
+    QTest::newRow("full house") << 7 << Faces{6, 6, 6, 2, 2} << qint64(25);
+    QTest::newRow("full house, five of a kind") << 7 << Faces{4, 4, 4, 4, 4} << qint64(0);
+    QTest::newRow("low straight from high") << 9 << Faces{2, 3, 4, 5, 6} << qint64(30);
+    QTest::newRow("low straight, none") << 9 << Faces{1, 2, 3, 5, 6} << qint64(0);
+    QTest::newRow("high straight") << 10 << Faces{5, 3, 1, 2, 4} << qint64(40);
+    QTest::newRow("high straight, low only") << 10 << Faces{1, 2, 3, 4, 6} << qint64(0);
+    QTest::newRow("chance") << 11 << Faces{1, 3, 5, 6, 6} << qint64(21);
+    QTest::newRow("pipquin") << 12 << Faces{2, 2, 2, 2, 2} << qint64(50);
+    QTest::newRow("pipquin, none") << 12 << Faces{2, 2, 2, 2, 3} << qint64(0);
+}
+
+void TestRules::categoryScore()
+{
+    QFETCH(int, category);
+    QFETCH(Faces, dice);
+    QFETCH(qint64, score);
+    put(dice);
+    const bool staysOpen = Module1::ScoreRule(category);
+    QCOMPARE(Module1::CategoryScore(category), score);
+    QCOMPARE(staysOpen, category == Module1::PipquinCategory && score > 0);
+    // No other category moved.
+    for (int k = 0; k < Module1::CategoryCount; ++k) {
+        if (k != category)
+            QCOMPARE(Module1::CategoryScore(k), qint64(0));
+    }
+}
+
+void TestRules::scoringAssignsAndNeverAdds()
+{
+    put({6, 6, 6, 6, 1});
+    Module1::ScoreRule(11);
+    QCOMPARE(Module1::Chance, 25);
+    put({1, 1, 1, 2, 2});
+    Module1::ScoreRule(11);
+    QCOMPARE(Module1::Chance, 7);
+}
+
+void TestRules::pipquinStaysOpenAndGrows()
+{
+    put({5, 5, 5, 5, 5});
+    const qint64 expected[] = {50, 200, 450, 800, 1250};
+    for (qint64 score : expected) {
+        QVERIFY(Module1::ScoreRule(Module1::PipquinCategory));
+        QCOMPARE(Module1::CategoryScore(Module1::PipquinCategory), score);
+    }
+    put({5, 5, 5, 5, 4});
+    QVERIFY(!Module1::ScoreRule(Module1::PipquinCategory));
+    QCOMPARE(Module1::CategoryScore(Module1::PipquinCategory), qint64(1250));
+}
+
+void TestRules::bonusAtSixtyThreeAndKept()
+{
+    using namespace Module1;
+    Ones = 3, Twos = 6, Threes = 9, Fours = 12, Fives = 15; // 45
+    put({6, 6, 1, 1, 1});
+    ScoreRule(5);
+    QCOMPARE(UpperSubTotal(), qint64(57));
+    QCOMPARE(Bonus, 0);
+    put({6, 6, 6, 1, 2});
+    ScoreRule(5);
+    QCOMPARE(UpperSubTotal(), qint64(63));
+    QCOMPARE(Bonus, 35);
+    // Once earned, the bonus stays, whatever is scored after it, until the slots are cleared.
+    put({1, 1, 1, 1, 1});
+    ScoreRule(5);
+    QCOMPARE(UpperSubTotal(), qint64(45));
+    QCOMPARE(Bonus, 35);
+    ClearSlots();
+    QCOMPARE(Bonus, 0);
+}
+
+void TestRules::totals()
+{
+    using namespace Module1;
+    Ones = 3, Twos = 6, Threes = 9, Fours = 12, Fives = 15, Sixes = 18; // 63
+    Bonus = 35;
+    ThreeOfAKind = 20, FullHouse = 25, Chance = 5, PipquinCount = 1; // 100
+    QCOMPARE(UpperSubTotal(), qint64(63));
+    QCOMPARE(LowerTotal(), qint64(100));
+    QCOMPARE(GrandTotal(), qint64(198));
+}
+
+void TestRules::pipquinScoreIsExactPastSixteenBits()
+{
+    QCOMPARE(Module1::PipquinScore(25), qint64(31250));
+    QCOMPARE(Module1::PipquinScore(26), qint64(33800));
+    Module1::PipquinCount = 1000;
+    QCOMPARE(Module1::GrandTotal(), qint64(50'000'000));
+}
+
+QTEST_GUILESS_MAIN(TestRules)
 #include "tst_rules.moc"

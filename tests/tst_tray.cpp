@@ -1,10 +1,275 @@
+#include <QPushButton>
+#include <QRandomGenerator>
 #include <QTest>
 
-class Test_tray : public QObject {
+#include "clickstorm.h"
+#include "platform/pump.h"
+#include "play/dicetray.h"
+#include "play/form1.h"
+#include "rules/dice.h"
+#include "testsupport.h"
+
+using Module1::Dice;
+using Module1::RollNumber;
+
+namespace {
+
+quint64 pumpsDuring(const std::function<void()> &step)
+{
+    const quint64 before = Platform::PumpCount();
+    step();
+    return Platform::PumpCount() - before;
+}
+
+bool allLamps(const Form1 &form, qint16 state)
+{
+    for (const PictureBox *lamp : form.picState) {
+        if (lamp->picture() != form.picHeld[state]->picture())
+            return false;
+    }
+    return true;
+}
+
+// A turn as it stands after its automatic roll.
+void startTurn(Form1 &form)
+{
+    form.SetAllStates(LampFree);
+    for (int i = 0; i < 5; ++i) {
+        Dice[i] = qint16(i + 1);
+        form.picDice[i]->setPicture(form.BaseDice[i]->picture());
+    }
+    RollNumber = 1;
+    form.SetDiceRoll(RollNumber);
+    form.picDiceRoll->show();
+    form.picDiceRoll->setEnabled(true);
+}
+
+} // namespace
+
+class TestTray : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void placeholder() { QVERIFY(true); }
+    void init() { Dice = {}; RollNumber = 0; }
+
+    void whoaaPumps_data();
+    void whoaaPumps();
+    void setAllStatesSharesThePicture_data();
+    void setAllStatesSharesThePicture();
+    void frameWithoutFreeDieDoesNothing();
+    void rollShowsTheFacesItDrew();
+    void dieClicks_data();
+    void dieClicks();
+    void threeRollsThenTheButtonIsOff();
+    void rollWithEveryDieHeldStillCounts();
+    void openingFlashEndsFreeAndRolled();
+    void clicksDuringAnimationsKeepTheLimits();
 };
 
-QTEST_MAIN(Test_tray)
+void TestTray::whoaaPumps_data()
+{
+    QTest::addColumn<qint32>("length");
+    QTest::addColumn<quint64>("pumps");
+    QTest::newRow("0") << 0 << quint64(1);
+    QTest::newRow("40") << 40 << quint64(40001);
+    QTest::newRow("-1") << -1 << quint64(0);
+}
+
+void TestTray::whoaaPumps()
+{
+    QFETCH(qint32, length);
+    Form1 form;
+    QTEST(pumpsDuring([&] { form.Whoaa(length); }), "pumps");
+}
+
+void TestTray::setAllStatesSharesThePicture_data()
+{
+    QTest::addColumn<qint16>("state");
+    QTest::newRow("off") << LampOff;
+    QTest::newRow("free") << LampFree;
+    QTest::newRow("held") << LampHeld;
+}
+
+void TestTray::setAllStatesSharesThePicture()
+{
+    QFETCH(qint16, state);
+    Form1 form;
+    QCOMPARE(pumpsDuring([&] { form.SetAllStates(state); }), quint64(5));
+    QVERIFY(allLamps(form, state));
+}
+
+void TestTray::frameWithoutFreeDieDoesNothing()
+{
+    Form1 form;
+    startTurn(form);
+    for (qint16 i = 0; i < 5; i += 2)
+        form.picDice_Click(i);
+    form.SetAllStates(LampOff); // no die free at all
+    const auto before = Dice;
+    QCOMPARE(pumpsDuring([&] { form.RollDice(); }), quint64(0));
+    QCOMPARE(Dice, before);
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(form.picDice[i]->picture(), form.BaseDice[i]->picture());
+}
+
+void TestTray::rollShowsTheFacesItDrew()
+{
+    Form1 form;
+    form.fraTopScorecard->setEnabled(false);
+    form.fraBottomScorecard->setEnabled(false);
+    form.SetAllStates(LampFree);
+    // Eleven pauses of 40,001 pumps and one pump for each die in each frame.
+    QCOMPARE(pumpsDuring([&] { form.RollTheDice(); }), quint64(11 * (40001 + 5)));
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY(Dice[i] >= 1 && Dice[i] <= 6);
+        QCOMPARE(form.picDice[i]->picture(), form.BaseDice[Dice[i] - 1]->picture());
+    }
+    QCOMPARE(Dice[5], qint16(0));
+    QVERIFY(form.fraTopScorecard->isEnabled());
+    QVERIFY(form.fraBottomScorecard->isEnabled());
+}
+
+void TestTray::dieClicks_data()
+{
+    QTest::addColumn<qint16>("from");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<qint16>("to");
+    QTest::newRow("off stays off") << LampOff << 1 << LampOff;
+    QTest::newRow("free is held") << LampFree << 1 << LampHeld;
+    QTest::newRow("held is freed") << LampHeld << 1 << LampFree;
+    QTest::newRow("free twice is free") << LampFree << 2 << LampFree;
+}
+
+void TestTray::dieClicks()
+{
+    QFETCH(qint16, from);
+    QFETCH(int, clicks);
+    Form1 form;
+    startTurn(form);
+    form.SetAllStates(from);
+    const quint64 pumps = pumpsDuring([&] {
+        for (int c = 0; c < clicks; ++c)
+            form.picDice_Click(2);
+    });
+    QCOMPARE(pumps, quint64(0));
+    QFETCH(qint16, to);
+    QCOMPARE(form.picState[2]->picture(), form.picHeld[to]->picture());
+    QCOMPARE(form.picState[1]->picture(), form.picHeld[from]->picture());
+    QCOMPARE(Dice[2], qint16(3));
+}
+
+void TestTray::threeRollsThenTheButtonIsOff()
+{
+    Form1 form;
+    startTurn(form);
+    form.picDiceRoll_Click();
+    QCOMPARE(RollNumber, qint16(2));
+    QVERIFY(form.picDiceRoll->isEnabled());
+    QCOMPARE(form.picDiceRoll->picture(), form.picRoll[1]->picture());
+    QVERIFY(allLamps(form, LampFree));
+
+    form.picDiceRoll_Click();
+    QCOMPARE(RollNumber, qint16(3));
+    QVERIFY(!form.picDiceRoll->isEnabled());
+    QCOMPARE(form.picDiceRoll->picture(), form.picRoll[2]->picture());
+    QVERIFY(allLamps(form, LampOff));
+
+    // Nothing is left but to score: dice and a fourth roll are ignored.
+    const auto faces = Dice;
+    form.picDice_Click(0);
+    QVERIFY(allLamps(form, LampOff));
+    QCOMPARE(pumpsDuring([&] { form.picDiceRoll_Click(); }), quint64(0));
+    QCOMPARE(RollNumber, qint16(3));
+    QCOMPARE(Dice, faces);
+}
+
+void TestTray::rollWithEveryDieHeldStillCounts()
+{
+    Form1 form;
+    startTurn(form);
+    for (qint16 i = 0; i < 5; ++i)
+        form.picDice_Click(i);
+    const auto faces = Dice;
+    // The pressed pause, one pump, then eleven pauses whose frames roll nothing.
+    QCOMPARE(pumpsDuring([&] { form.picDiceRoll_Click(); }), quint64(40001 + 1 + 11 * 40001));
+    QCOMPARE(Dice, faces);
+    QCOMPARE(RollNumber, qint16(2));
+    QVERIFY(allLamps(form, LampHeld));
+}
+
+void TestTray::openingFlashEndsFreeAndRolled()
+{
+    Form1 form;
+    // Four flashes of (5 + 50,001) pumps twice, then five pumps for the green lamps.
+    QCOMPARE(pumpsDuring([&] { form.IntroLEDs(); }), quint64(400053));
+    QVERIFY(allLamps(form, LampFree));
+}
+
+// Dice, the roll button, the captions and "New Game" clicked at random moments, mostly in
+// the middle of flashes and rolls, over many turns. The five-of-a-kind caption is left out so
+// that no game ends (the end of a game is tested elsewhere).
+void TestTray::clicksDuringAnimationsKeepTheLimits()
+{
+    ThrowAwaySettings settings;
+    Form1 form;
+    std::vector<QWidget *> targets(form.picDice.begin(), form.picDice.end());
+    for (int i = 0; i < 4; ++i)
+        targets.push_back(form.picDiceRoll);
+    for (int k = 0; k < 12; ++k)
+        targets.push_back(form.lblDesc[k]);
+    targets.push_back(form.Command1);
+
+    // STORM_SEED replays a failed run.
+    const quint32 seed = qEnvironmentVariableIsSet("STORM_SEED")
+                             ? quint32(qEnvironmentVariableIntValue("STORM_SEED"))
+                             : QRandomGenerator::global()->generate();
+    int playerRolls = 0;
+    bool rollShownPressed = false;
+    std::array<Colour, 13> captions{};
+    QString failure;
+    const auto check = [&] {
+        if (!failure.isEmpty())
+            return;
+        const auto fail = [&](const QString &why) { failure = why; };
+        if (RollNumber < 0 || RollNumber > 3)
+            return fail(QStringLiteral("RollNumber %1").arg(RollNumber));
+        if (form.picDiceRoll->isVisible() && form.picDiceRoll->isEnabled() && RollNumber < 1)
+            return fail(QStringLiteral("roll button clickable with RollNumber %1").arg(RollNumber));
+        if (RollNumber == 0) // the first game is still opening
+            return;
+        for (const PictureBox *lamp : form.picState) {
+            const auto &p = lamp->picture();
+            if (p != form.picHeld[0]->picture() && p != form.picHeld[1]->picture() &&
+                p != form.picHeld[2]->picture())
+                return fail(QStringLiteral("a lamp shows no lamp picture"));
+        }
+        for (int i = 0; i < 5; ++i) {
+            if (Dice[i] < 1 || Dice[i] > 6)
+                return fail(QStringLiteral("die %1 shows %2").arg(i).arg(Dice[i]));
+        }
+        std::array<Colour, 13> now{};
+        for (int k = 0; k < 13; ++k)
+            now[k] = form.lblDesc[k]->colour();
+        if (now != captions) { // a scoring or a new game: a new turn
+            captions = now;
+            playerRolls = 0;
+        }
+        const auto &shown = form.picDiceRoll->picture();
+        const bool pressed = std::any_of(form.picRollPressed.begin(), form.picRollPressed.end(),
+                                         [&](const PictureBox *b) { return b->picture() == shown; });
+        if (pressed && !rollShownPressed && ++playerRolls > 2)
+            return fail(QStringLiteral("a fourth roll in one turn"));
+        rollShownPressed = pressed;
+    };
+
+    ClickStorm storm(seed, targets, check);
+    form.Form_Load();
+    while (storm.clicksPosted() < 400 && failure.isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    storm.stop();
+    if (!failure.isEmpty())
+        QFAIL(qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(failure)));
+    QVERIFY2(storm.clicksDelivered() > 100, qPrintable(QStringLiteral("seed %1").arg(seed)));
+}
+
+QTEST_MAIN(TestTray)
 #include "tst_tray.moc"
