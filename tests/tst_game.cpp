@@ -1,10 +1,271 @@
+#include <QApplication>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
-class Test_game : public QObject {
+#include <cmath>
+
+#include "halloffame/hiscores.h"
+#include "platform/pump.h"
+#include "play/dicetray.h"
+#include "play/form1.h"
+#include "play/seed.h"
+#include "rules/dice.h"
+#include "rules/scoreslots.h"
+#include "testsupport.h"
+
+using Module1::Dice;
+using Module1::RollNumber;
+using Faces = std::array<qint16, 5>;
+
+namespace {
+
+void put(const Faces &faces)
+{
+    for (int i = 0; i < 5; ++i)
+        Dice[i] = faces[i];
+}
+
+QStringList texts(const auto &labels)
+{
+    QStringList out;
+    for (const Label *label : labels)
+        out << label->caption();
+    return out;
+}
+
+bool isHand(const QWidget *widget)
+{
+    return widget->cursor().shape() == Qt::BitmapCursor;
+}
+
+} // namespace
+
+class TestGame : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void placeholder() { QVERIFY(true); }
+    void init();
+    void cleanup();
+
+    void beforeTheFirstGame();
+    void startUp();
+    void closedCaptionIgnoresClicks();
+    void scoringStartsTheNextTurn();
+    void scriptedGame();
+    void pipquinAloneDoesNotEndTheGame();
+    void newGameClearsEverything();
+    void seed_data();
+    void seed();
+
+private:
+    std::unique_ptr<ThrowAwaySettings> m_settings;
+    std::unique_ptr<Form1> m_form;
+    Form1 &loaded();
 };
 
-QTEST_MAIN(Test_game)
+void TestGame::init()
+{
+    m_settings = std::make_unique<ThrowAwaySettings>();
+    Dice = {};
+    RollNumber = 0;
+    Module1::ClearSlots();
+}
+
+void TestGame::cleanup()
+{
+    m_form.reset();
+    m_settings.reset();
+}
+
+Form1 &TestGame::loaded()
+{
+    m_form = std::make_unique<Form1>();
+    m_form->Form_Load();
+    return *m_form;
+}
+
+void TestGame::beforeTheFirstGame()
+{
+    Form1 form;
+    for (const Label *caption : form.lblDesc)
+        QVERIFY(caption->colour() != 0); // the default colour is not "closed"
+    for (const PictureBox *die : form.picDice)
+        QCOMPARE(die->picture(), form.BaseDice[5]->picture());
+    for (const PictureBox *lamp : form.picState) {
+        QVERIFY(lamp->picture() != form.picHeld[LampOff]->picture()); // a look-alike copy
+        QCOMPARE(lamp->picture()->toImage(), form.picHeld[LampOff]->picture()->toImage());
+    }
+    QVERIFY(form.picDiceRoll->isHidden());
+}
+
+void TestGame::startUp()
+{
+    Form1 &form = loaded();
+    QCOMPARE(form.windowTitle(), QStringLiteral("Pipquin  v1.0.0"));
+    QVERIFY(form.isVisible());
+    QCOMPARE(Module1::HiScoreTable[0].Name, QStringLiteral("Pipquin"));
+    QVERIFY(QFile::exists(m_settings->fileFor(QStringLiteral("Pipquin"))));
+
+    for (const Label *caption : form.lblDesc)
+        QCOMPARE(caption->colour(), OpenColour);
+    QCOMPARE(texts(form.lblTopTotal), QStringList(5, QStringLiteral("0")));
+    QCOMPARE(RollNumber, qint16(1));
+    QVERIFY(form.picDiceRoll->isVisible() && form.picDiceRoll->isEnabled());
+    QCOMPARE(form.picDiceRoll->picture(), form.picRoll[0]->picture());
+    QVERIFY(form.fraTopScorecard->isEnabled() && form.fraBottomScorecard->isEnabled());
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(form.picState[i]->picture(), form.picHeld[LampFree]->picture());
+        QCOMPARE(form.picDice[i]->picture(), form.BaseDice[Dice[i] - 1]->picture());
+    }
+
+    // The hand over what takes clicks, the arrow elsewhere.
+    for (const QWidget *w : form.lblDesc)
+        QVERIFY(isHand(w));
+    for (const QWidget *w : form.picDice)
+        QVERIFY(isHand(w));
+    QVERIFY(isHand(form.picDiceRoll));
+    const QWidget *arrows[] = {
+        &form,         form.picState[0], form.lblSubScore[3], form.lblTopTotal[4],
+        form.Command1, form.Picture1,    form.fraTopScorecard};
+    for (const QWidget *w : arrows)
+        QVERIFY(!isHand(w));
+}
+
+void TestGame::closedCaptionIgnoresClicks()
+{
+    Form1 &form = loaded();
+    form.lblDesc[4]->setColour(0);
+    put({5, 5, 5, 5, 5});
+    const quint64 pumps = Platform::PumpCount();
+    form.lblDesc_Click(4);
+    QCOMPARE(Platform::PumpCount(), pumps);
+    QCOMPARE(Module1::Fives, 0);
+    QCOMPARE(form.lblSubScore[4]->caption(), QStringLiteral("0"));
+    QVERIFY(form.fraTopScorecard->isEnabled());
+}
+
+void TestGame::scoringStartsTheNextTurn()
+{
+    Form1 &form = loaded();
+    form.picDiceRoll_Click();
+    form.picDiceRoll_Click(); // the third roll: lamps off, button disabled
+    form.picDice_Click(1);
+    put({4, 4, 1, 4, 6});
+
+    // Looks at the tray once the automatic roll of the next turn is under way.
+    bool sawLampsFree = false, sawButtonReady = false, sawFramesOff = false;
+    QTimer::singleShot(50, &form, [&] {
+        sawLampsFree = std::all_of(form.picState.begin(), form.picState.end(), [&](auto *lamp) {
+            return lamp->picture() == form.picHeld[LampFree]->picture();
+        });
+        sawButtonReady = form.picDiceRoll->isEnabled() &&
+                         form.picDiceRoll->picture() == form.picRoll[0]->picture();
+        sawFramesOff = !form.fraTopScorecard->isEnabled() && !form.fraBottomScorecard->isEnabled();
+    });
+    form.lblDesc_Click(3);
+    QVERIFY(sawLampsFree);
+    QVERIFY(sawButtonReady);
+    QVERIFY(sawFramesOff);
+    QCOMPARE(form.lblSubScore[3]->caption(), QStringLiteral("12"));
+    QCOMPARE(form.lblDesc[3]->colour(), Colour(0));
+    QCOMPARE(RollNumber, qint16(1));
+    QVERIFY(form.fraTopScorecard->isEnabled() && form.fraBottomScorecard->isEnabled());
+}
+
+// Thirteen scoring clicks with chosen dice; the last one ends the game, whose end is answered
+// by closing whatever window it opens.
+void TestGame::scriptedGame()
+{
+    struct Step {
+        int category;
+        Faces dice;
+        const char *score;
+    };
+    const Step steps[] = {
+        {12, {3, 3, 3, 3, 3}, "50"}, {12, {6, 6, 6, 6, 6}, "200"}, {0, {1, 1, 1, 2, 3}, "3"},
+        {1, {2, 2, 2, 5, 6}, "6"},   {2, {3, 3, 3, 1, 1}, "9"},    {3, {4, 4, 4, 4, 2}, "16"},
+        {4, {5, 5, 5, 1, 2}, "15"},  {5, {6, 6, 6, 2, 3}, "18"},   {6, {2, 2, 2, 5, 6}, "17"},
+        {7, {6, 6, 6, 2, 2}, "25"},  {8, {6, 6, 6, 1, 1}, "0"},    {9, {2, 3, 4, 5, 6}, "30"},
+        {10, {5, 1, 3, 2, 4}, "40"}, {11, {1, 3, 5, 6, 6}, "21"},  {12, {1, 2, 3, 4, 6}, "200"},
+    };
+    Form1 &form = loaded();
+    QStringList finalTotals;
+    int category = -1;
+    for (const Step &step : steps) {
+        put(step.dice);
+        category = step.category;
+        if (&step == &steps[std::size(steps) - 1]) {
+            // The game ends inside this click: note the totals and close what opens.
+            QTimer::singleShot(0, &form, [&] {
+                finalTotals = texts(form.lblTopTotal);
+                for (QWidget *w; (w = QApplication::activeModalWidget());)
+                    w->close();
+            });
+            break;
+        }
+        form.lblDesc_Click(qint16(category));
+        QCOMPARE(form.lblSubScore[category]->caption(), QLatin1String(step.score));
+        const bool open = category == Module1::PipquinCategory;
+        QCOMPARE(form.lblDesc[category]->colour(), open ? OpenColour : Colour(0));
+    }
+    // Upper 67 earns the bonus; lower 17+25+0+30+40+21+200 = 333.
+    QCOMPARE(texts(form.lblTopTotal), (QStringList{"67", "35", "102", "333", "435"}));
+    QVERIFY(!form.IsTheGameOver());
+}
+
+void TestGame::pipquinAloneDoesNotEndTheGame()
+{
+    Form1 &form = loaded();
+    for (int k = 0; k < 12; ++k)
+        form.lblDesc[k]->setColour(0);
+    put({2, 2, 2, 2, 2});
+    form.lblDesc_Click(12);
+    QCOMPARE(form.lblDesc[12]->colour(), OpenColour);
+    QVERIFY(!form.IsTheGameOver());
+    QCOMPARE(form.lblSubScore[12]->caption(), QStringLiteral("50"));
+    QCOMPARE(RollNumber, qint16(1));
+}
+
+void TestGame::newGameClearsEverything()
+{
+    Form1 &form = loaded();
+    put({6, 6, 6, 6, 6});
+    form.lblDesc_Click(5);
+    put({5, 5, 5, 5, 5});
+    form.lblDesc_Click(12);
+    form.picDiceRoll_Click();
+    QCOMPARE(RollNumber, qint16(2));
+    Dice = {};
+    form.Command1_Click();
+    QCOMPARE(texts(form.lblSubScore), QStringList(13, QStringLiteral("0")));
+    QCOMPARE(texts(form.lblTopTotal), QStringList(5, QStringLiteral("0")));
+    QCOMPARE(Module1::PipquinCount, 0);
+    QCOMPARE(Module1::Bonus, 0);
+    for (const Label *caption : form.lblDesc)
+        QCOMPARE(caption->colour(), OpenColour);
+    QCOMPARE(RollNumber, qint16(1));
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(Dice[i] >= 1 && Dice[i] <= 6); // rolled anew
+}
+
+void TestGame::seed_data()
+{
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<double>("seed");
+    QTest::newRow("second 0") << QTime(14, 27, 0, 500) << 1.0;
+    QTest::newRow("midnight") << QTime(0, 0, 0) << 1.0;
+    QTest::newRow("second 1") << QTime(0, 0, 1, 250) << 1.25;
+    QTest::newRow("last second") << QTime(23, 59, 59, 990) << 1.796e291;
+}
+
+void TestGame::seed()
+{
+    QFETCH(QTime, time);
+    QFETCH(double, seed);
+    const double got = SeedFromClock(time);
+    QVERIFY(std::isfinite(got));
+    QVERIFY2(std::abs(got - seed) <= seed * 1e-4, qPrintable(QString::number(got)));
+}
+
+QTEST_MAIN(TestGame)
 #include "tst_game.moc"
