@@ -189,28 +189,37 @@ void TestGame::scriptedGame()
         {10, {5, 1, 3, 2, 4}, "40"}, {11, {1, 3, 5, 6, 6}, "21"},  {12, {1, 2, 3, 4, 6}, "200"},
     };
     Form1 &form = loaded();
-    QStringList finalTotals;
-    int category = -1;
     for (const Step &step : steps) {
         put(step.dice);
-        category = step.category;
-        if (&step == &steps[std::size(steps) - 1]) {
-            // The game ends inside this click: note the totals and close what opens.
-            QTimer::singleShot(0, &form, [&] {
-                finalTotals = texts(form.lblTopTotal);
-                for (QWidget *w; (w = QApplication::activeModalWidget());)
-                    w->close();
-            });
+        if (&step == &steps[std::size(steps) - 1])
             break;
-        }
+        const int category = step.category;
         form.lblDesc_Click(qint16(category));
         QCOMPARE(form.lblSubScore[category]->caption(), QLatin1String(step.score));
         const bool open = category == Module1::PipquinCategory;
         QCOMPARE(form.lblDesc[category]->colour(), open ? OpenColour : Colour(0));
     }
-    // Upper 67 earns the bonus; lower 17+25+0+30+40+21+200 = 333.
+    // Upper 67 earns the bonus; lower 17 + 25 + 0 + 30 + 40 + 21 + 200 = 333.
     QCOMPARE(texts(form.lblTopTotal), (QStringList{"67", "35", "102", "333", "435"}));
     QVERIFY(!form.IsTheGameOver());
+
+    // The last open category: the game ends inside this click and the next one opens.
+    ModalAnswerer answerer;
+    QStringList totalsAtTheEnd;
+    bool overAtTheEnd = false;
+    answerer.onOpen = [&](QWidget *) {
+        if (totalsAtTheEnd.isEmpty()) {
+            totalsAtTheEnd = texts(form.lblTopTotal);
+            overAtTheEnd = form.IsTheGameOver();
+        }
+    };
+    form.lblDesc_Click(12);
+    QCOMPARE(totalsAtTheEnd, (QStringList{"67", "35", "102", "333", "435"}));
+    QVERIFY(overAtTheEnd);
+    QCOMPARE(texts(form.lblTopTotal), QStringList(5, QStringLiteral("0")));
+    for (const Label *caption : form.lblDesc)
+        QCOMPARE(caption->colour(), OpenColour);
+    QCOMPARE(RollNumber, qint16(1));
 }
 
 void TestGame::pipquinAloneDoesNotEndTheGame()
