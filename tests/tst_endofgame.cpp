@@ -1,10 +1,150 @@
+#include <QInputDialog>
 #include <QTest>
 
-class Test_endofgame : public QObject {
+#include "halloffame/form2.h"
+#include "halloffame/hiscores.h"
+#include "play/dicetray.h"
+#include "play/form1.h"
+#include "rules/dice.h"
+#include "rules/scoreslots.h"
+#include "testsupport.h"
+#include "windows/form3.h"
+
+using Module1::HiScoreTable;
+
+class TestEndOfGame : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void placeholder() { QVERIFY(true); }
+    void initTestCase();
+    void init();
+    void cleanupTestCase() { m_form.reset(); }
+    void finalTotal_data();
+    void finalTotal();
+    void rankTenThatIsNoNumber();
+
+private:
+    // Leaves only "Chance" open with the dice on five ones, so that its click ends the game
+    // with the given total.
+    void lastTurnFor(int total);
+
+    std::unique_ptr<ThrowAwaySettings> m_settings;
+    std::unique_ptr<Form1> m_form;
 };
 
-QTEST_MAIN(Test_endofgame)
+// One start-up for all: every end of a game opens the next one anyway.
+void TestEndOfGame::initTestCase()
+{
+    m_settings = std::make_unique<ThrowAwaySettings>();
+    m_form = std::make_unique<Form1>();
+    m_form->Form_Load();
+}
+
+// Each case starts from a fresh store holding the default table.
+void TestEndOfGame::init()
+{
+    m_settings = std::make_unique<ThrowAwaySettings>();
+    Module1::LoadHiScores();
+    for (Label *caption : m_form->lblDesc)
+        caption->setColour(OpenColour);
+}
+
+void TestEndOfGame::lastTurnFor(int total)
+{
+    for (int k = 0; k < Module1::CategoryCount; ++k) {
+        if (k != 11)
+            m_form->lblDesc[k]->setColour(0);
+    }
+    Module1::ThreeOfAKind = total - 5;
+    Module1::Dice = {1, 1, 1, 1, 1, 0};
+}
+
+void TestEndOfGame::finalTotal_data()
+{
+    QTest::addColumn<int>("total");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<int>("rank"); // 0: did not rank
+    QTest::addColumn<QString>("name");
+    // The default table runs from 330 down to 33.
+    QTest::newRow("equal to rank 10") << 33 << false << 0 << "";
+    QTest::newRow("just above rank 10") << 34 << false << 10 << "Ann";
+    QTest::newRow("between 198 and 231") << 200 << false << 5 << "Bo <b>Li</b>";
+    QTest::newRow("best of all") << 400 << false << 1 << "Cy";
+    QTest::newRow("cancelled") << 100 << true << 8 << "Guest";
+}
+
+void TestEndOfGame::finalTotal()
+{
+    QFETCH(int, total);
+    QFETCH(bool, cancel);
+    QFETCH(int, rank);
+    QFETCH(QString, name);
+    Form1 &form = *m_form;
+    lastTurnFor(total);
+
+    ModalAnswerer answerer;
+    answerer.name = cancel ? QStringLiteral("typed, then cancelled") : name;
+    answerer.cancel = cancel;
+    QString prompt, defaultName;
+    QStringList shownRows;
+    bool trayOffWhileOpen = true;
+    answerer.onOpen = [&](QWidget *window) {
+        // The finished game stands still behind every window of its end.
+        trayOffWhileOpen = trayOffWhileOpen && !form.picDiceRoll->isEnabled() &&
+                           !form.fraTopScorecard->isEnabled() &&
+                           form.lblTopTotal[4]->caption() == QString::number(total) &&
+                           form.picState[0]->picture() == form.picHeld[LampOff]->picture();
+        if (auto *input = qobject_cast<QInputDialog *>(window)) {
+            prompt = input->labelText();
+            defaultName = input->textValue();
+        } else if (auto *hof = qobject_cast<Form2 *>(window)) {
+            for (int i = 0; i < 10; ++i)
+                shownRows << hof->lblName[i]->caption() + "|" + hof->lblScore[i]->caption();
+        } else if (auto *message = qobject_cast<Form3 *>(window)) {
+            prompt = message->Label1->caption();
+        }
+    };
+    form.lblDesc_Click(11);
+
+    QVERIFY(trayOffWhileOpen);
+    if (rank == 0) {
+        QCOMPARE(answerer.seen, QStringList{"Pipquin"});
+        QCOMPARE(prompt, QStringLiteral("Your score was not high enough to rank in the top 10 "
+                                        "Pipquin hall of fame\r\n\r\nBetter luck next time"));
+        QCOMPARE(HiScoreTable[9].Score, QStringLiteral("33"));
+    } else {
+        QCOMPARE(answerer.seen,
+                 (QStringList{"Pipquin - New Hi Score!!!", "Pipquin - Top Ten Hall of Fame"}));
+        QCOMPARE(prompt, QStringLiteral("Your score of %1 is worthy of the Pipquin hall of fame.  "
+                                        "Please enter your name.")
+                             .arg(total));
+        QCOMPARE(defaultName, QStringLiteral("Guest"));
+        const QString row = name + "|" + QString::number(total);
+        QCOMPARE(shownRows.value(rank - 1), row);
+        QCOMPARE(HiScoreTable[rank - 1].Name, name);
+        // Written through: a fresh read of the store has it too.
+        QSettings file(m_settings->fileFor("Pipquin"), QSettings::IniFormat);
+        QCOMPARE(file.value(QStringLiteral("HiScores/NAME%1").arg(rank, 2, 10, QLatin1Char('0')))
+                     .toString(),
+                 name);
+    }
+    // Only then the next game, from zero.
+    QCOMPARE(form.lblTopTotal[4]->caption(), QStringLiteral("0"));
+    QCOMPARE(form.lblDesc[11]->colour(), OpenColour);
+    QCOMPARE(Module1::RollNumber, qint16(1));
+    QVERIFY(form.picDiceRoll->isEnabled());
+}
+
+void TestEndOfGame::rankTenThatIsNoNumber()
+{
+    HiScoreTable[9].Score = QStringLiteral("ten");
+    lastTurnFor(5);
+    ModalAnswerer answerer;
+    m_form->lblDesc_Click(11);
+    // A rank-10 score that is no number counts as 0, so any total above 0 ranks.
+    QCOMPARE(answerer.seen.value(0), QStringLiteral("Pipquin - New Hi Score!!!"));
+    QCOMPARE(HiScoreTable[9].Score, QStringLiteral("5"));
+    QCOMPARE(m_form->lblTopTotal[4]->caption(), QStringLiteral("0"));
+}
+
+QTEST_MAIN(TestEndOfGame)
 #include "tst_endofgame.moc"
