@@ -1,0 +1,90 @@
+#!/bin/bash
+# A game played to its end enters the typed name in the hall of fame at the rank its total
+# earns; then the about window closes on a right click, and the hall of fame window opened
+# in the middle of a roll holds the roll until it closes, after which the roll runs to its end.
+source "$(dirname "$0")/lib.sh"
+e2e_setup
+
+NAMES=(Alpha Bravo Charlie Delta Echo Foxtrot Golf Hotel India Juliet)
+SCORES=(400 300 250 200 150 120 90 60 40 4) # every total (at least 5, from Chance) ranks
+PLAYER='E2E Player'
+ini=$(SETTINGS_FILE)
+mkdir -p "$(dirname "$ini")"
+{
+    echo "[HiScores]"
+    for i in {0..9}; do
+        printf 'NAME%02d=%s\nSCORE%02d=%s\n' $((i + 1)) "${NAMES[i]}" $((i + 1)) "${SCORES[i]}"
+    done
+} >"$ini"
+
+launch
+wait_turn_ready 60 || fail "the opening flash and roll did not end"
+play_game
+[ "$END_KIND" = input ] || fail "the total did not qualify: the $END_KIND window showed"
+answer_input_box "$END_WIN" "$PLAYER"
+hof=$(wait_window "$HOF_TITLE" 20) || fail "no hall of fame window after the input box"
+close_hall_of_fame "$hof"
+
+# The stored table: the seeded one with the new entry inserted at its rank.
+mapfile -t stored_names < <(for r in {01..10}; do sed -n "s/^NAME$r=//p" "$ini"; done)
+mapfile -t stored_scores < <(for r in {01..10}; do sed -n "s/^SCORE$r=//p" "$ini"; done)
+[ "${#stored_names[@]}" -eq 10 ] && [ "${#stored_scores[@]}" -eq 10 ] ||
+    fail "the stored table is incomplete: $(cat "$ini")"
+rank=
+for i in {0..9}; do
+    [ "${stored_names[i]}" = "$PLAYER" ] && rank=$i
+done
+[ -n "$rank" ] || fail "'$PLAYER' is not in the stored table: $(cat "$ini")"
+total=${stored_scores[rank]}
+[[ $total =~ ^[1-9][0-9]*$ ]] || fail "the stored total '$total' is not a plain number"
+note "total $total entered at rank $((rank + 1))"
+[ "$total" -gt "${SCORES[rank]}" ] || fail "total $total stands above ${SCORES[rank]}"
+[ "$rank" -eq 0 ] || [ "${SCORES[rank - 1]}" -ge "$total" ] ||
+    fail "total $total stands below ${SCORES[rank - 1]}"
+for i in {0..9}; do
+    [ "$i" -eq "$rank" ] && continue
+    j=$i
+    [ "$i" -gt "$rank" ] && j=$((i - 1))
+    [ "${stored_names[i]}|${stored_scores[i]}" = "${NAMES[j]}|${SCORES[j]}" ] ||
+        fail "rank $((i + 1)) holds ${stored_names[i]} ${stored_scores[i]}, not ${NAMES[j]} ${SCORES[j]}"
+done
+check_new_game
+
+# About, closed by a right click.
+click_button 2
+about=$(wait_window_sized 265 224 20) || fail "no about window"
+click_twips "$about" 1500 1500 3
+wait_for 20 0.1 eval '! xwininfo -id "$about" 2>/dev/null | grep -q IsViewable' ||
+    fail "a right click did not close the about window"
+game_running || fail "the game ended with the about window"
+note "the about window closed on a right click"
+
+# Hi Scores in the middle of a roll.
+shot="$E2E_TMP/roll.miff"
+wait_turn_ready 60 || fail "the game is not ready for a roll"
+click_roll
+click_button 1
+hof=$(wait_window "$HOF_TITLE" 20) || fail "no hall of fame window during the roll"
+# Out of the way of the dice and the roll button, as a player might drag it.
+xdotool windowmove "$hof" 650 400
+sleep 1
+grab_main "$shot"
+[ "$(roll_state "$shot")" = 1 ] || fail "the roll had ended before the hall of fame window opened"
+frozen=$(dice_digest "$shot")
+sleep 1
+grab_main "$shot"
+[ "$(dice_digest "$shot")" = "$frozen" ] || fail "the dice went on rolling behind the hall of fame"
+close_hall_of_fame "$hof"
+changed=
+deadline=$(($(now_ms) + 60000))
+while :; do
+    grab_main "$shot"
+    [ "$(dice_digest "$shot")" != "$frozen" ] && changed=1
+    [ "$(roll_state "$shot")" = 2 ] && break
+    [ "$(now_ms)" -ge "$deadline" ] && fail "the roll did not run to its end after the window closed"
+    sleep 0.1
+done
+[ -n "$changed" ] || fail "the dice did not change after the hall of fame window closed"
+note "the roll ran on to its end after the hall of fame window closed"
+
+exit_game

@@ -1,0 +1,36 @@
+#!/bin/bash
+# The real program on a real X server: the window shows, a die and the roll button answer
+# clicks, and Exit ends the program at once with status 0. Leaves a screenshot behind.
+source "$(dirname "$0")/lib.sh"
+e2e_setup
+launch
+
+window_geometry "$MAIN"
+[ "$WIN_W" -eq 299 ] && [ "$WIN_H" -eq 390 ] || fail "inner area is ${WIN_W}x$WIN_H, not 299x390"
+
+wait_turn_ready 60 || fail "the opening flash and roll did not end"
+
+shot="$E2E_TMP/shot.miff"
+click_die 2
+wait_for 20 0.1 eval 'grab_main "$shot" && [ "$(lamp_states "$shot")" = "free free held free free" ]' ||
+    fail "a click on the third die did not hold it: lamps $(lamp_states "$shot")"
+held_before=$(convert "$shot" -crop 29x29+76+15 +repage rgb:- | md5sum)
+
+click_roll
+wait_for 60 0.1 eval 'grab_main "$shot" && [ "$(roll_state "$shot")" = 2 ]' ||
+    fail "the roll did not end with the two-pip roll button (shows $(roll_state "$shot"))"
+[ "$(lamp_states "$shot")" = "free free held free free" ] || fail "lamps after the roll: $(lamp_states "$shot")"
+held_after=$(convert "$shot" -crop 29x29+76+15 +repage rgb:- | md5sum)
+[ "$held_before" = "$held_after" ] || fail "the held die changed in the roll"
+
+# Let the pointer's tooltip and any late paint settle before the picture is taken.
+xdotool mousemove 1000 700
+sleep 1
+grab_framed "$MAIN" "$E2E_OUT/screenshot.png" || fail "no screenshot"
+note "screenshot: $E2E_OUT/screenshot.png"
+if [ "${PIPQUIN_UPDATE_SCREENSHOT:-0}" = 1 ]; then
+    cp "$E2E_OUT/screenshot.png" "$PIPQUIN_SOURCE_DIR/docs/screenshot.png"
+    note "copied to $PIPQUIN_SOURCE_DIR/docs/screenshot.png"
+fi
+
+exit_game
