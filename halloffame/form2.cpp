@@ -1,11 +1,122 @@
 #include "halloffame/form2.h"
 
+#include <QPalette>
+#include <QPushButton>
+
+#include "art/artwork.h"
+#include "halloffame/hiscores.h"
+#include "platform/label.h"
+#include "platform/picturebox.h"
+#include "platform/pump.h"
+#include "platform/system.h"
+#include "platform/twips.h"
 #include "play/form1.h"
 
-Form2::Form2(QWidget *parent) : QDialog(parent) {}
+namespace {
+
+// The inner area, in twips.
+constexpr int WindowWidth = 5220;
+constexpr int WindowHeight = 4140;
+// Where the window opens, in twips from the main window's outer top left corner.
+constexpr int OffsetLeft = 1000;
+constexpr int OffsetTop = 600;
+
+Label *makeLabel(QWidget *parent, QRect twips, Qt::Alignment align)
+{
+    auto *label = new Label(parent);
+    label->setAlignment(align | Qt::AlignTop);
+    label->setGeometry(twips);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &caption, QRect twips)
+{
+    auto *button = new QPushButton(caption, parent);
+    // Enter must not close the window behind the player's back: no default button.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setGeometry(twips);
+    return button;
+}
+
+} // namespace
+
+Form2::Form2(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setFixedSize(Twips::toPixels(WindowWidth), Twips::toPixels(WindowHeight));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    // OK is made first so that it leads the order of tabs and holds the focus.
+    Command1 = makeButton(this, QStringLiteral("OK"), Twips::rect(3900, 2940, 855, 375));
+    Picture1 = new PictureBox(this);
+    Picture1->move(Twips::toPixels(120), Twips::toPixels(180));
+    Picture1->setPicture(MakePicture(Art::Logo()));
+    Command2 =
+        makeButton(this, QStringLiteral("Reset Hi Scores"), Twips::rect(1140, 2940, 1755, 375));
+    setTabOrder(Command1, Command2);
+    Command1->setFocus();
+
+    for (int i = 0; i < 10; ++i) {
+        const int top = 180 + 240 * i;
+        lblPos[i] = makeLabel(this, Twips::rect(1140, top, 195, 255), Qt::AlignRight);
+        lblName[i] = makeLabel(this, Twips::rect(1500, top, 2475, 195), Qt::AlignLeft);
+        lblScore[i] = makeLabel(this, Twips::rect(4260, top, 495, 195), Qt::AlignRight);
+    }
+    Label1 = makeLabel(this, Twips::rect(120, 3480, 5055, 495), Qt::AlignLeft);
+    Label1->setCaption(QStringLiteral("Look out for more free games from the makers of Pipquin."));
+
+    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
+
+    Form_Load();
+}
+
+void Form2::Form_Load()
+{
+    if (const QWidget *main = parentWidget()) {
+        const QRect outer = Platform::OuterGeometryTwips(main->window());
+        Platform::MoveOuterTwips(this, outer.left() + OffsetLeft, outer.top() + OffsetTop);
+    }
+    setWindowTitle(Platform::AppTitle() + QStringLiteral(" - Top Ten Hall of Fame"));
+    Module1::LoadHiScores();
+    ShowScores();
+}
+
+void Form2::ShowScores()
+{
+    for (int i = 0; i < 10; ++i) {
+        lblPos[i]->setCaption(QString::number(i + 1));
+        lblName[i]->setCaption(Module1::HiScoreTable[i].Name);
+        lblScore[i]->setCaption(Module1::HiScoreTable[i].Score);
+    }
+}
+
+void Form2::Command1_Click()
+{
+    accept();
+}
+
+void Form2::Command2_Click()
+{
+    if (!Platform::AskYesNo(
+            this,
+            QStringLiteral("Are you sure you want to reset the top ten Pipquin hall of fame?"),
+            Platform::AppTitle()))
+        return;
+    Module1::ResetHiScores();
+    Module1::LoadHiScores();
+    ShowScores();
+}
 
 void Form1::Command2_Click()
 {
+    // Once the program is ending no new modal loop may start: it would keep the program alive.
+    if (Platform::ProgramIsEnding())
+        return;
     Form2 form(this);
     form.exec();
 }

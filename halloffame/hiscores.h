@@ -9,13 +9,16 @@ namespace Module1 {
 struct HiScoreEntry {
     QString Name;
     QString Score; // decimal digits, exactly as the scorecard showed the total
+
+    friend bool operator==(const HiScoreEntry &, const HiScoreEntry &) = default;
 };
 
 // The hall of fame, rank 1 at index 0.
 inline std::array<HiScoreEntry, 10> HiScoreTable{};
 
 // Reads the table from the settings store, writing the default table first when the store
-// holds none (NAME01 absent or empty).
+// holds none (NAME01 absent or empty). While a table could not be written, that table stands
+// in for the store, so an entry made this run is never lost from view.
 void LoadHiScores();
 
 // Writes the default table to the store; the table in memory is left as it is.

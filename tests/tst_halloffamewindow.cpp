@@ -1,10 +1,205 @@
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+#include "halloffame/form2.h"
+#include "halloffame/hiscores.h"
+#include "platform/label.h"
+#include "platform/system.h"
+#include "platform/twips.h"
+#include "play/form1.h"
+#include "testsupport.h"
+
+using Module1::HiScoreTable;
+
+namespace {
+
+const QString Title = QStringLiteral("Pipquin");
+
+QString key(const char *stem, int rank)
+{
+    return QStringLiteral("HiScores/%1%2")
+        .arg(QLatin1String(stem))
+        .arg(rank, 2, 10, QLatin1Char('0'));
+}
+
+// Acts on the modal window that the next call opens, once its event loop runs. Should the
+// window never appear or stay open, the watchdog ends every dialog so the test fails instead
+// of hanging.
+class WhenModal {
+public:
+    explicit WhenModal(std::function<void(QWidget *)> act)
+    {
+        QTimer::singleShot(0, &m_watchdog, [act] { act(QApplication::activeModalWidget()); });
+        m_watchdog.setSingleShot(true);
+        QObject::connect(&m_watchdog, &QTimer::timeout, [] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (auto *dialog = qobject_cast<QDialog *>(widget); dialog && dialog->isVisible())
+                    dialog->done(QDialog::Rejected);
+            }
+        });
+        m_watchdog.start(5000);
+    }
+
+private:
+    QTimer m_watchdog;
+};
+
+} // namespace
 
 class Test_halloffamewindow : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void placeholder() { QVERIFY(true); }
+    void init();
+    void placedFromMainWindow();
+    void showsStoredValues();
+    void resetAsksFirst_data();
+    void resetAsksFirst();
+    void onlyOkCloses();
+
+private:
+    QString file() const { return m_settings->fileFor(Title); }
+
+    std::unique_ptr<ThrowAwaySettings> m_settings;
 };
+
+void Test_halloffamewindow::init()
+{
+    m_settings = std::make_unique<ThrowAwaySettings>();
+    Platform::SetAppTitle(Title);
+    HiScoreTable = {};
+}
+
+void Test_halloffamewindow::placedFromMainWindow()
+{
+    Form1 main;
+    main.move(210, 135);
+    main.show();
+    Form2 form(&main);
+    form.show();
+    const QPoint offset(Twips::toPixels(1000), Twips::toPixels(600));
+    QCOMPARE(form.frameGeometry().topLeft(), main.frameGeometry().topLeft() + offset);
+    QCOMPARE(form.windowTitle(), QStringLiteral("Pipquin - Top Ten Hall of Fame"));
+    QCOMPARE(form.size(), QSize(348, 276));
+    const Qt::WindowFlags flags = form.windowFlags();
+    QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                       Qt::WindowMinMaxButtonsHint)));
+}
+
+void Test_halloffamewindow::showsStoredValues()
+{
+    Module1::LoadHiScores();
+    {
+        // Changed behind the game's back after it loaded the table.
+        QSettings settings(file(), QSettings::IniFormat);
+        settings.setValue(key("NAME", 2), QStringLiteral("<b>x</b>"));
+        settings.setValue(key("SCORE", 2), QStringLiteral("301"));
+        settings.setValue(key("NAME", 4), QString());
+        settings.remove(key("SCORE", 7));
+        settings.setValue(key("NAME", 10), QStringLiteral("  Zoë \U0001F3B2"));
+    }
+    Form1 main;
+    Form2 form(&main);
+
+    QStringList names(10, Title);
+    QStringList scores;
+    for (int r = 1; r <= 10; ++r)
+        scores << QString::number((11 - r) * 33);
+    names[1] = QStringLiteral("<b>x</b>");
+    scores[1] = QStringLiteral("301");
+    names[3] = QString();
+    scores[6] = QString();
+    names[9] = QStringLiteral("  Zoë \U0001F3B2");
+    for (int i = 0; i < 10; ++i) {
+        QCOMPARE(form.lblPos[i]->text(), QString::number(i + 1));
+        QCOMPARE(form.lblName[i]->text(), names[i]);
+        QCOMPARE(form.lblScore[i]->text(), scores[i]);
+        QCOMPARE(HiScoreTable[i].Name, names[i]);
+        QCOMPARE(HiScoreTable[i].Score, scores[i]);
+    }
+    QCOMPARE(form.lblName[1]->textFormat(), Qt::PlainText);
+    QCOMPARE(form.lblPos[9]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QCOMPARE(form.lblScore[0]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QCOMPARE(form.lblName[0]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+}
+
+void Test_halloffamewindow::resetAsksFirst_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+}
+
+void Test_halloffamewindow::resetAsksFirst()
+{
+    QFETCH(bool, yes);
+    Module1::LoadHiScores();
+    Module1::SaveHiScoreEntry(QStringLiteral("Ann"), QStringLiteral("400"));
+    Form1 main;
+    Form2 form(&main);
+    form.show();
+    QCOMPARE(form.lblName[0]->text(), QStringLiteral("Ann"));
+
+    QString text, title;
+    WhenModal answer([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box)
+            return;
+        text = box->text();
+        title = box->windowTitle();
+        box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    form.Command2->click();
+
+    QCOMPARE(text,
+             QStringLiteral("Are you sure you want to reset the top ten Pipquin hall of fame?"));
+    QCOMPARE(title, Title);
+    QVERIFY(form.isVisible());
+    const QString first = yes ? Title : QStringLiteral("Ann");
+    const QString firstScore = yes ? QStringLiteral("330") : QStringLiteral("400");
+    QCOMPARE(form.lblName[0]->text(), first);
+    QCOMPARE(form.lblScore[0]->text(), firstScore);
+    QCOMPARE(HiScoreTable[0].Name, first);
+    QCOMPARE(HiScoreTable[9].Score, yes ? QStringLiteral("33") : QStringLiteral("66"));
+    const QSettings settings(file(), QSettings::IniFormat);
+    QCOMPARE(settings.value(key("NAME", 1)).toString(), first);
+    QCOMPARE(settings.value(key("SCORE", 1)).toString(), firstScore);
+}
+
+// Opened as the "Hi Scores" button opens it: modal, OK holding the focus, deaf to Escape and
+// to a close request, gone once OK is pressed.
+void Test_halloffamewindow::onlyOkCloses()
+{
+    Form1 main;
+    main.show();
+    bool opened = false, focusOnOk = false, openAfterEscape = false, openAfterClose = false;
+    WhenModal answer([&](QWidget *modal) {
+        auto *form = qobject_cast<Form2 *>(modal);
+        if (!form)
+            return;
+        opened = true;
+        focusOnOk = form->focusWidget() == form->Command1;
+        QTest::keyClick(form, Qt::Key_Escape);
+        openAfterEscape = form->isVisible();
+        form->close();
+        openAfterClose = form->isVisible();
+        form->Command1->click();
+    });
+    main.Command2_Click();
+
+    QVERIFY(opened);
+    QVERIFY(focusOnOk);
+    QVERIFY(openAfterEscape);
+    QVERIFY(openAfterClose);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(main.findChildren<Form2 *>().isEmpty());
+}
 
 QTEST_MAIN(Test_halloffamewindow)
 #include "tst_halloffamewindow.moc"
