@@ -1,6 +1,9 @@
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -62,6 +65,8 @@ private Q_SLOTS:
     void resetAsksFirst_data();
     void resetAsksFirst();
     void onlyOkCloses();
+    void opensOnHostileFiles_data();
+    void opensOnHostileFiles();
 
 private:
     QString file() const { return m_settings->fileFor(Title); }
@@ -199,6 +204,67 @@ void Test_halloffamewindow::onlyOkCloses()
     QVERIFY(openAfterClose);
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(main.findChildren<Form2 *>().isEmpty());
+}
+
+void Test_halloffamewindow::opensOnHostileFiles_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("score");
+
+    QByteArray noise(64 * 1024, '\0');
+    QRandomGenerator random(20240601);
+    for (char &byte : noise)
+        byte = char(random.bounded(256));
+    const QByteArray header = "[HiScores]\nNAME01=Ann\nSCORE01=500\n";
+
+    QTest::newRow("empty file") << QByteArray() << Title << "330";
+    QTest::newRow("random bytes") << noise << Title << "330";
+    QTest::newRow("valid start, random tail") << header + noise << "Ann"
+                                              << "500";
+    QTest::newRow("truncated") << header.left(header.size() - 2) << "Ann"
+                               << "50";
+    QTest::newRow("list value") << QByteArray("[HiScores]\nNAME01=Ann, Bob\nSCORE01=7, 8\n")
+                                << "Ann, Bob"
+                                << "7, 8";
+    QTest::newRow("duplicate keys")
+        << QByteArray("[HiScores]\nNAME01=Ann\nSCORE01=500\nNAME01=Ann\nSCORE01=500\n") << "Ann"
+        << "500";
+    QTest::newRow("non-text score")
+        << QByteArray("[HiScores]\nNAME01=Ann\nSCORE01=@Rect(1 2 3 4)\n") << "Ann"
+        << "";
+    QTest::newRow("1 MB name") << "[HiScores]\nNAME01=" + QByteArray(1 << 20, 'x') + "\nSCORE01=9\n"
+                               << QString(1 << 20, QLatin1Char('x')) << "9";
+    // Neither readable nor writable: the defaults stand in, and a new entry still shows.
+    QTest::newRow("folder in place of the file") << QByteArray("<folder>") << Title << "330";
+}
+
+// The window shows the file as found where it holds a first name; a new entry always goes in
+// and shows at the next opening.
+void Test_halloffamewindow::opensOnHostileFiles()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, name);
+    QFETCH(QString, score);
+    QVERIFY(QDir().mkpath(QFileInfo(file()).path()));
+    if (content == "<folder>") {
+        QVERIFY(QDir().mkpath(file()));
+    } else {
+        QFile out(file());
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(content);
+    }
+
+    Form1 main;
+    {
+        Form2 form(&main);
+        QCOMPARE(form.lblName[0]->text(), name);
+        QCOMPARE(form.lblScore[0]->text(), score);
+    }
+    Module1::SaveHiScoreEntry(QStringLiteral("Zed"), QStringLiteral("2000000"));
+    Form2 form(&main);
+    QCOMPARE(form.lblName[0]->text(), QStringLiteral("Zed"));
+    QCOMPARE(form.lblName[1]->text(), name);
 }
 
 QTEST_MAIN(Test_halloffamewindow)

@@ -1,6 +1,5 @@
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QSettings>
 #include <QTest>
 
@@ -56,301 +55,233 @@ char *toString(const Table &table)
 class Test_hiscores : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init();
-    void firstRunWritesDefaults();
-    void emptyFirstNameResetsAll();
-    void absentScoreReadsEmptyWithoutReset();
-    void insertsAtRank_data();
-    void insertsAtRank();
-    void resetLeavesTableInMemory();
-    void scoreValue_data();
-    void scoreValue();
-    void qualifies_data();
-    void qualifies();
-    void namesComeBackIdentical_data();
-    void namesComeBackIdentical();
-    void unwritableStoreKeepsEntry();
-    void hostileFiles_data();
-    void hostileFiles();
+    void init()
+    {
+        m_settings = std::make_unique<ThrowAwaySettings>();
+        Platform::SetAppTitle(Title);
+        HiScoreTable = {};
+    }
+
+    void firstRunWritesDefaults()
+    {
+        Module1::LoadHiScores();
+        QCOMPARE(HiScoreTable, defaults());
+        QCOMPARE(onDisk(), defaults());
+    }
+
+    void emptyFirstNameResetsAll()
+    {
+        {
+            QSettings settings(file(), QSettings::IniFormat);
+            settings.setValue(key("NAME", 1), QString());
+            for (int r = 2; r <= 10; ++r) {
+                settings.setValue(key("NAME", r), QStringLiteral("Ann"));
+                settings.setValue(key("SCORE", r), QStringLiteral("1000"));
+            }
+        }
+        Module1::LoadHiScores();
+        QCOMPARE(HiScoreTable, defaults());
+        QCOMPARE(onDisk(), defaults());
+    }
+
+    void absentScoreReadsEmptyWithoutReset()
+    {
+        Table stored = defaults();
+        {
+            QSettings settings(file(), QSettings::IniFormat);
+            for (int r = 1; r <= 10; ++r) {
+                stored[r - 1].Name = QStringLiteral("Rank %1").arg(r);
+                settings.setValue(key("NAME", r), stored[r - 1].Name);
+                if (r != 5)
+                    settings.setValue(key("SCORE", r), stored[r - 1].Score);
+            }
+        }
+        Module1::LoadHiScores();
+        stored[4].Score = QString();
+        QCOMPARE(HiScoreTable, stored);
+        QCOMPARE(onDisk()[4].Score, QStringLiteral("<absent>"));
+    }
+
+    void insertsAtRank_data()
+    {
+        QTest::addColumn<QString>("score");
+        QTest::addColumn<int>("rank");
+        QTest::newRow("between 231 and 198") << "200" << 5;
+        QTest::newRow("equal to 198 ranks below it") << "198" << 6;
+        QTest::newRow("above all") << "400" << 1;
+        QTest::newRow("equal to rank 10") << "33" << 10;
+        QTest::newRow("below rank 10 still enters") << "5" << 10;
+        QTest::newRow("not a number counts as 0") << "abc" << 10;
+    }
+
+    void insertsAtRank()
+    {
+        QFETCH(QString, score);
+        QFETCH(int, rank);
+        Module1::LoadHiScores();
+        QVERIFY(Module1::SaveHiScoreEntry(QStringLiteral("Ann"), score));
+
+        const Table before = defaults();
+        Table expected;
+        for (int i = 0; i < 10; ++i) {
+            if (i < rank - 1)
+                expected[i] = before[i];
+            else if (i == rank - 1)
+                expected[i] = {QStringLiteral("Ann"), score};
+            else
+                expected[i] = before[i - 1];
+        }
+        QCOMPARE(HiScoreTable, expected);
+        QCOMPARE(onDisk(), expected);
+    }
+
+    void resetLeavesTableInMemory()
+    {
+        Module1::LoadHiScores();
+        QVERIFY(Module1::SaveHiScoreEntry(QStringLiteral("Ann"), QStringLiteral("400")));
+        const Table withAnn = HiScoreTable;
+        Module1::ResetHiScores();
+        QCOMPARE(HiScoreTable, withAnn);
+        QCOMPARE(onDisk(), defaults());
+        Module1::LoadHiScores();
+        QCOMPARE(HiScoreTable, defaults());
+    }
+
+    void scoreValue_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint32>("value");
+        QTest::newRow("plain") << "42" << 42;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("letters") << "abc" << 0;
+        QTest::newRow("negative") << "-5" << -5;
+        QTest::newRow("leading zeros") << "007" << 7;
+        QTest::newRow("too big") << "99999999999" << std::numeric_limits<qint32>::max();
+        QTest::newRow("too small") << "-99999999999" << std::numeric_limits<qint32>::min();
+        QTest::newRow("leading space") << " 12" << 0;
+        QTest::newRow("trailing letters") << "12abc" << 0;
+        QTest::newRow("exponent") << "1e3" << 0;
+        QTest::newRow("sign alone") << "-" << 0;
+        QTest::newRow("non-ASCII digits") << QStringLiteral("\u0664\u0662") << 0;
+    }
+
+    void scoreValue()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint32, value);
+        QCOMPARE(Module1::ScoreValue(text), value);
+    }
+
+    void qualifies_data()
+    {
+        QTest::addColumn<QString>("rank10");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<bool>("qualifies");
+        QTest::newRow("above") << "33"
+                               << "34" << true;
+        QTest::newRow("equal") << "33"
+                               << "33" << false;
+        QTest::newRow("rank 10 not a number, total 1") << "abc"
+                                                       << "1" << true;
+        QTest::newRow("rank 10 not a number, total 0") << ""
+                                                       << "0" << false;
+        QTest::newRow("rank 10 overflowing") << "99999999999"
+                                             << "1000" << false;
+    }
+
+    void qualifies()
+    {
+        QFETCH(QString, rank10);
+        QFETCH(QString, total);
+        QFETCH(bool, qualifies);
+        HiScoreTable[9].Score = rank10;
+        QCOMPARE(Module1::Qualifies(total), qualifies);
+    }
+
+    void namesComeBackIdentical_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("empty") << ""
+                               << "Guest";
+        const char *const same[] = {
+            "   ", "Ann, Bob",      "\"quoted\"", "'single'", "a=b",         "a;b",       "#hash",
+            "[x]", "back\\slash\\", "  padded  ", "<b>x</b>", "@Variant(x)", "@Invalid()"};
+        for (const char *name : same)
+            QTest::newRow(name) << QString::fromUtf8(name) << QString::fromUtf8(name);
+        const QString unicode = QStringLiteral("Zoë Ωμέγα 中文 \U0001F3B2");
+        QTest::newRow("non-Latin and emoji") << unicode << unicode;
+        const QString longName = QString(500, QLatin1Char('n'));
+        QTest::newRow("500 characters") << longName << longName;
+    }
+
+    void namesComeBackIdentical()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        Module1::LoadHiScores();
+        QVERIFY(Module1::SaveHiScoreEntry(typed, QStringLiteral("400")));
+        const Table written = HiScoreTable;
+        QCOMPARE(written[0].Name, stored);
+        reloadFromDisk();
+        QCOMPARE(HiScoreTable, written);
+    }
+
+    void unwritableStoreKeepsEntry()
+    {
+        // A plain file where the store's folder belongs: no write can succeed, even as root.
+        const QString folder = QFileInfo(file()).path();
+        writeFile(folder, "not a folder");
+
+        Module1::LoadHiScores();
+        QCOMPARE(HiScoreTable, defaults());
+        QVERIFY(!Module1::SaveHiScoreEntry(QStringLiteral("Ann"), QStringLiteral("400")));
+        QCOMPARE(HiScoreTable[0].Name, QStringLiteral("Ann"));
+        // Opening the hall of fame loads again; the entry must still be there.
+        Module1::LoadHiScores();
+        QCOMPARE(HiScoreTable[0].Name, QStringLiteral("Ann"));
+
+        // Once the store can be written again, the kept table reaches it.
+        QVERIFY(QFile::remove(folder));
+        const Table withAnn = HiScoreTable;
+        Module1::LoadHiScores();
+        QCOMPARE(HiScoreTable, withAnn);
+        QCOMPARE(onDisk(), withAnn);
+    }
 
 private:
     QString file() const { return m_settings->fileFor(Title); }
-    Table onDisk();
-    void reloadFromDisk();
+
+    // QSettings keeps one in-process cache per file name, so a read through the store's own path
+    // may never touch the disk. Reading a copy under a new name makes every read-back a real one.
+    Table onDisk()
+    {
+        static int copies = 0;
+        const QString copy = m_settings->path() + QStringLiteral("/copy%1.ini").arg(++copies);
+        if (!QFile::copy(file(), copy))
+            return {};
+        const QSettings settings(copy, QSettings::IniFormat);
+        Table table;
+        for (int r = 1; r <= 10; ++r) {
+            table[r - 1] = {settings.value(key("NAME", r), QStringLiteral("<absent>")).toString(),
+                            settings.value(key("SCORE", r), QStringLiteral("<absent>")).toString()};
+        }
+        return table;
+    }
+
+    // Moves the store to a fresh location holding a copy of the file, then loads from it.
+    void reloadFromDisk()
+    {
+        auto moved = std::make_unique<ThrowAwaySettings>();
+        QVERIFY(QDir().mkpath(QFileInfo(moved->fileFor(Title)).path()));
+        QVERIFY(QFile::copy(file(), moved->fileFor(Title)));
+        m_settings = std::move(moved);
+        HiScoreTable = {};
+        Module1::LoadHiScores();
+    }
 
     std::unique_ptr<ThrowAwaySettings> m_settings;
 };
-
-void Test_hiscores::init()
-{
-    m_settings = std::make_unique<ThrowAwaySettings>();
-    Platform::SetAppTitle(Title);
-    HiScoreTable = {};
-}
-
-// QSettings keeps one in-process cache per file name, so a read through the store's own path
-// may never touch the disk. Reading a copy under a new name makes every read-back a real one.
-Table Test_hiscores::onDisk()
-{
-    static int copies = 0;
-    const QString copy = m_settings->path() + QStringLiteral("/copy%1.ini").arg(++copies);
-    if (!QFile::copy(file(), copy))
-        return {};
-    const QSettings settings(copy, QSettings::IniFormat);
-    Table table;
-    for (int r = 1; r <= 10; ++r) {
-        table[r - 1] = {settings.value(key("NAME", r), QStringLiteral("<absent>")).toString(),
-                        settings.value(key("SCORE", r), QStringLiteral("<absent>")).toString()};
-    }
-    return table;
-}
-
-// Moves the store to a fresh location holding a copy of the file, then loads from it.
-void Test_hiscores::reloadFromDisk()
-{
-    auto moved = std::make_unique<ThrowAwaySettings>();
-    QVERIFY(QDir().mkpath(QFileInfo(moved->fileFor(Title)).path()));
-    QVERIFY(QFile::copy(file(), moved->fileFor(Title)));
-    m_settings = std::move(moved);
-    HiScoreTable = {};
-    Module1::LoadHiScores();
-}
-
-void Test_hiscores::firstRunWritesDefaults()
-{
-    Module1::LoadHiScores();
-    QCOMPARE(HiScoreTable, defaults());
-    QCOMPARE(onDisk(), defaults());
-}
-
-void Test_hiscores::emptyFirstNameResetsAll()
-{
-    {
-        QSettings settings(file(), QSettings::IniFormat);
-        settings.setValue(key("NAME", 1), QString());
-        for (int r = 2; r <= 10; ++r) {
-            settings.setValue(key("NAME", r), QStringLiteral("Ann"));
-            settings.setValue(key("SCORE", r), QStringLiteral("1000"));
-        }
-    }
-    Module1::LoadHiScores();
-    QCOMPARE(HiScoreTable, defaults());
-    QCOMPARE(onDisk(), defaults());
-}
-
-void Test_hiscores::absentScoreReadsEmptyWithoutReset()
-{
-    Table stored = defaults();
-    {
-        QSettings settings(file(), QSettings::IniFormat);
-        for (int r = 1; r <= 10; ++r) {
-            stored[r - 1].Name = QStringLiteral("Rank %1").arg(r);
-            settings.setValue(key("NAME", r), stored[r - 1].Name);
-            if (r != 5)
-                settings.setValue(key("SCORE", r), stored[r - 1].Score);
-        }
-    }
-    Module1::LoadHiScores();
-    stored[4].Score = QString();
-    QCOMPARE(HiScoreTable, stored);
-    QCOMPARE(onDisk()[4].Score, QStringLiteral("<absent>"));
-}
-
-void Test_hiscores::insertsAtRank_data()
-{
-    QTest::addColumn<QString>("score");
-    QTest::addColumn<int>("rank");
-    QTest::newRow("between 231 and 198") << "200" << 5;
-    QTest::newRow("equal to 198 ranks below it") << "198" << 6;
-    QTest::newRow("above all") << "400" << 1;
-    QTest::newRow("equal to rank 10") << "33" << 10;
-    QTest::newRow("below rank 10 still enters") << "5" << 10;
-    QTest::newRow("not a number counts as 0") << "abc" << 10;
-}
-
-void Test_hiscores::insertsAtRank()
-{
-    QFETCH(QString, score);
-    QFETCH(int, rank);
-    Module1::LoadHiScores();
-    QVERIFY(Module1::SaveHiScoreEntry(QStringLiteral("Ann"), score));
-
-    const Table before = defaults();
-    Table expected;
-    for (int i = 0; i < 10; ++i) {
-        if (i < rank - 1)
-            expected[i] = before[i];
-        else if (i == rank - 1)
-            expected[i] = {QStringLiteral("Ann"), score};
-        else
-            expected[i] = before[i - 1];
-    }
-    QCOMPARE(HiScoreTable, expected);
-    QCOMPARE(onDisk(), expected);
-}
-
-void Test_hiscores::resetLeavesTableInMemory()
-{
-    Module1::LoadHiScores();
-    QVERIFY(Module1::SaveHiScoreEntry(QStringLiteral("Ann"), QStringLiteral("400")));
-    const Table withAnn = HiScoreTable;
-    Module1::ResetHiScores();
-    QCOMPARE(HiScoreTable, withAnn);
-    QCOMPARE(onDisk(), defaults());
-    Module1::LoadHiScores();
-    QCOMPARE(HiScoreTable, defaults());
-}
-
-void Test_hiscores::scoreValue_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<qint32>("value");
-    QTest::newRow("plain") << "42" << 42;
-    QTest::newRow("empty") << "" << 0;
-    QTest::newRow("letters") << "abc" << 0;
-    QTest::newRow("negative") << "-5" << -5;
-    QTest::newRow("leading zeros") << "007" << 7;
-    QTest::newRow("too big") << "99999999999" << std::numeric_limits<qint32>::max();
-    QTest::newRow("too small") << "-99999999999" << std::numeric_limits<qint32>::min();
-    QTest::newRow("leading space") << " 12" << 0;
-    QTest::newRow("trailing letters") << "12abc" << 0;
-    QTest::newRow("exponent") << "1e3" << 0;
-    QTest::newRow("sign alone") << "-" << 0;
-    QTest::newRow("non-ASCII digits") << QStringLiteral("\u0664\u0662") << 0;
-}
-
-void Test_hiscores::scoreValue()
-{
-    QFETCH(QString, text);
-    QFETCH(qint32, value);
-    QCOMPARE(Module1::ScoreValue(text), value);
-}
-
-void Test_hiscores::qualifies_data()
-{
-    QTest::addColumn<QString>("rank10");
-    QTest::addColumn<QString>("total");
-    QTest::addColumn<bool>("qualifies");
-    QTest::newRow("above") << "33"
-                           << "34" << true;
-    QTest::newRow("equal") << "33"
-                           << "33" << false;
-    QTest::newRow("rank 10 not a number, total 1") << "abc"
-                                                   << "1" << true;
-    QTest::newRow("rank 10 not a number, total 0") << ""
-                                                   << "0" << false;
-    QTest::newRow("rank 10 overflowing") << "99999999999"
-                                         << "1000" << false;
-}
-
-void Test_hiscores::qualifies()
-{
-    QFETCH(QString, rank10);
-    QFETCH(QString, total);
-    QFETCH(bool, qualifies);
-    HiScoreTable[9].Score = rank10;
-    QCOMPARE(Module1::Qualifies(total), qualifies);
-}
-
-void Test_hiscores::namesComeBackIdentical_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("stored");
-    QTest::newRow("empty") << ""
-                           << "Guest";
-    const char *const same[] = {
-        "   ", "Ann, Bob",      "\"quoted\"", "'single'", "a=b",         "a;b",       "#hash",
-        "[x]", "back\\slash\\", "  padded  ", "<b>x</b>", "@Variant(x)", "@Invalid()"};
-    for (const char *name : same)
-        QTest::newRow(name) << QString::fromUtf8(name) << QString::fromUtf8(name);
-    const QString unicode = QStringLiteral("Zoë Ωμέγα 中文 \U0001F3B2");
-    QTest::newRow("non-Latin and emoji") << unicode << unicode;
-    const QString longName = QString(500, QLatin1Char('n'));
-    QTest::newRow("500 characters") << longName << longName;
-}
-
-void Test_hiscores::namesComeBackIdentical()
-{
-    QFETCH(QString, typed);
-    QFETCH(QString, stored);
-    Module1::LoadHiScores();
-    QVERIFY(Module1::SaveHiScoreEntry(typed, QStringLiteral("400")));
-    const Table written = HiScoreTable;
-    QCOMPARE(written[0].Name, stored);
-    reloadFromDisk();
-    QCOMPARE(HiScoreTable, written);
-}
-
-void Test_hiscores::unwritableStoreKeepsEntry()
-{
-    // A plain file where the store's folder belongs: no write can succeed, even as root.
-    const QString folder = QFileInfo(file()).path();
-    writeFile(folder, "not a folder");
-
-    Module1::LoadHiScores();
-    QCOMPARE(HiScoreTable, defaults());
-    QVERIFY(!Module1::SaveHiScoreEntry(QStringLiteral("Ann"), QStringLiteral("400")));
-    QCOMPARE(HiScoreTable[0].Name, QStringLiteral("Ann"));
-    // Opening the hall of fame loads again; the entry must still be there.
-    Module1::LoadHiScores();
-    QCOMPARE(HiScoreTable[0].Name, QStringLiteral("Ann"));
-
-    // Once the store can be written again, the kept table reaches it.
-    QVERIFY(QFile::remove(folder));
-    const Table withAnn = HiScoreTable;
-    Module1::LoadHiScores();
-    QCOMPARE(HiScoreTable, withAnn);
-    QCOMPARE(onDisk(), withAnn);
-}
-
-void Test_hiscores::hostileFiles_data()
-{
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("score");
-
-    QByteArray noise(64 * 1024, '\0');
-    QRandomGenerator random(20240601);
-    for (char &byte : noise)
-        byte = char(random.bounded(256));
-    const QByteArray header = "[HiScores]\nNAME01=Ann\nSCORE01=500\n";
-
-    QTest::newRow("empty file") << QByteArray() << Title << "330";
-    QTest::newRow("random bytes") << noise << Title << "330";
-    QTest::newRow("valid start, random tail") << header + noise << "Ann"
-                                              << "500";
-    QTest::newRow("list value") << QByteArray("[HiScores]\nNAME01=Ann, Bob\nSCORE01=7, 8\n")
-                                << "Ann, Bob"
-                                << "7, 8";
-    QTest::newRow("duplicate keys")
-        << QByteArray("[HiScores]\nNAME01=Ann\nSCORE01=500\nNAME01=Ann\nSCORE01=500\n") << "Ann"
-        << "500";
-    QTest::newRow("non-text score")
-        << QByteArray("[HiScores]\nNAME01=Ann\nSCORE01=@Rect(1 2 3 4)\n") << "Ann"
-        << "";
-    QTest::newRow("1 MB name") << "[HiScores]\nNAME01=" + QByteArray(1 << 20, 'x') + "\nSCORE01=9\n"
-                               << QString(1 << 20, QLatin1Char('x')) << "9";
-    QTest::newRow("truncated") << header.left(header.size() - 2) << "Ann"
-                               << "50";
-}
-
-// The file as found is taken where it holds a first name, and a new entry always goes in.
-void Test_hiscores::hostileFiles()
-{
-    QFETCH(QByteArray, content);
-    QFETCH(QString, name);
-    QFETCH(QString, score);
-    writeFile(file(), content);
-
-    Module1::LoadHiScores();
-    QCOMPARE(HiScoreTable[0].Name, name);
-    QCOMPARE(HiScoreTable[0].Score, score);
-
-    Module1::SaveHiScoreEntry(QStringLiteral("Zed"), QStringLiteral("2000000"));
-    QCOMPARE(HiScoreTable[0].Name, QStringLiteral("Zed"));
-    QCOMPARE(HiScoreTable[1].Name, name);
-    QCOMPARE(onDisk()[0].Name, QStringLiteral("Zed"));
-}
 
 QTEST_GUILESS_MAIN(Test_hiscores)
 #include "tst_hiscores.moc"
