@@ -35,6 +35,8 @@ Q_SIGNALS:
     void clicked();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
@@ -42,4 +44,5 @@ private:
     QString m_caption;
     Colour m_colour = SystemTextColour;
     bool m_pressed = false;
+    bool m_doubleStrike = false; // bold asked of a face that has no bold style
 };
