@@ -12,8 +12,8 @@
 // Random left clicks on a set of controls, posted at random moments through the event queue,
 // so that they are handled wherever the game happens to pump: in the middle of a flash, a roll
 // or a scoring click. A click reaches its control only as a real one would: not when the
-// control is hidden, nor when a modal window blocks it. `check` runs before every event the
-// application delivers, that is, after every event handled so far.
+// control is hidden, nor when a modal window blocks it. `check` runs before every event that the
+// event queue delivers, that is, after every event handled so far.
 class ClickStorm : public QObject {
 public:
     ClickStorm(quint32 seed, std::vector<QWidget *> targets, std::function<void()> check,
@@ -28,6 +28,9 @@ public:
     }
     ~ClickStorm() override { qApp->removeEventFilter(this); }
 
+    // While a modal window is up, each turn of the storm goes to this instead of a click.
+    std::function<void(QWidget *modal, std::mt19937 &random)> onModal;
+
     int clicksPosted() const { return m_posted; }
     int clicksDelivered() const { return m_delivered; }
     void stop() { m_timer.stop(); }
@@ -35,7 +38,19 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        m_check();
+        // Only events that come out of the queue: those sent from inside a handler (a hide, a
+        // palette change) arrive halfway through its work, where nothing need hold yet.
+        switch (event->type()) {
+        case QEvent::Timer:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::UpdateRequest:
+        case QEvent::MetaCall:
+            m_check();
+            break;
+        default:
+            break;
+        }
         const bool ours = event->type() == QEvent::MouseButtonPress ||
                           event->type() == QEvent::MouseButtonRelease;
         if (!ours || !watched->isWidgetType())
@@ -52,14 +67,21 @@ protected:
 private:
     void postClick()
     {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && onModal) {
+            ++m_posted;
+            onModal(modal, m_random);
+            m_timer.start(m_gap(m_random));
+            return;
+        }
         std::uniform_int_distribution<size_t> pick(0, m_targets.size() - 1);
         QWidget *target = m_targets[pick(m_random)];
         const QPointF at(target->width() / 2.0, target->height() / 2.0);
         const QPointF global = target->mapToGlobal(at);
         for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             const auto buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-            QCoreApplication::postEvent(target, new QMouseEvent(type, at, global, Qt::LeftButton,
-                                                                buttons, Qt::NoModifier));
+            QCoreApplication::postEvent(
+                target, new QMouseEvent(type, at, global, Qt::LeftButton, buttons, Qt::NoModifier));
         }
         ++m_posted;
         m_timer.start(m_gap(m_random));

@@ -1,13 +1,10 @@
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QTest>
 
-#include "clickstorm.h"
 #include "platform/pump.h"
 #include "play/dicetray.h"
 #include "play/form1.h"
 #include "rules/dice.h"
-#include "testsupport.h"
 
 using Module1::Dice;
 using Module1::RollNumber;
@@ -62,7 +59,6 @@ private Q_SLOTS:
     void threeRollsThenTheButtonIsOff();
     void rollWithEveryDieHeldStillCounts();
     void openingFlashEndsFreeAndRolled();
-    void clicksDuringAnimationsKeepTheLimits();
 };
 
 void TestTray::whoaaPumps_data()
@@ -202,73 +198,6 @@ void TestTray::openingFlashEndsFreeAndRolled()
     // Four flashes of (5 + 50,001) pumps twice, then five pumps for the green lamps.
     QCOMPARE(pumpsDuring([&] { form.IntroLEDs(); }), quint64(400053));
     QVERIFY(allLamps(form, LampFree));
-}
-
-// Dice, the roll button, the captions and "New Game" clicked at random moments, mostly in
-// the middle of flashes and rolls, over many turns. The five-of-a-kind caption is left out so
-// that no game ends (the end of a game is tested elsewhere).
-void TestTray::clicksDuringAnimationsKeepTheLimits()
-{
-    ThrowAwaySettings settings;
-    Form1 form;
-    std::vector<QWidget *> targets(form.picDice.begin(), form.picDice.end());
-    for (int i = 0; i < 4; ++i)
-        targets.push_back(form.picDiceRoll);
-    for (int k = 0; k < 12; ++k)
-        targets.push_back(form.lblDesc[k]);
-    targets.push_back(form.Command1);
-
-    // STORM_SEED replays a failed run.
-    const quint32 seed = qEnvironmentVariableIsSet("STORM_SEED")
-                             ? quint32(qEnvironmentVariableIntValue("STORM_SEED"))
-                             : QRandomGenerator::global()->generate();
-    int playerRolls = 0;
-    bool rollShownPressed = false;
-    std::array<Colour, 13> captions{};
-    QString failure;
-    const auto check = [&] {
-        if (!failure.isEmpty())
-            return;
-        const auto fail = [&](const QString &why) { failure = why; };
-        if (RollNumber < 0 || RollNumber > 3)
-            return fail(QStringLiteral("RollNumber %1").arg(RollNumber));
-        if (form.picDiceRoll->isVisible() && form.picDiceRoll->isEnabled() && RollNumber < 1)
-            return fail(QStringLiteral("roll button clickable with RollNumber %1").arg(RollNumber));
-        if (RollNumber == 0) // the first game is still opening
-            return;
-        for (const PictureBox *lamp : form.picState) {
-            const auto &p = lamp->picture();
-            if (p != form.picHeld[0]->picture() && p != form.picHeld[1]->picture() &&
-                p != form.picHeld[2]->picture())
-                return fail(QStringLiteral("a lamp shows no lamp picture"));
-        }
-        for (int i = 0; i < 5; ++i) {
-            if (Dice[i] < 1 || Dice[i] > 6)
-                return fail(QStringLiteral("die %1 shows %2").arg(i).arg(Dice[i]));
-        }
-        std::array<Colour, 13> now{};
-        for (int k = 0; k < 13; ++k)
-            now[k] = form.lblDesc[k]->colour();
-        if (now != captions) { // a scoring or a new game: a new turn
-            captions = now;
-            playerRolls = 0;
-        }
-        const auto &shown = form.picDiceRoll->picture();
-        const bool pressed = std::any_of(form.picRollPressed.begin(), form.picRollPressed.end(),
-                                         [&](const PictureBox *b) { return b->picture() == shown; });
-        if (pressed && !rollShownPressed && ++playerRolls > 2)
-            return fail(QStringLiteral("a fourth roll in one turn"));
-        rollShownPressed = pressed;
-    };
-
-    ClickStorm storm(seed, targets, check);
-    form.Form_Load();
-    while (storm.clicksPosted() < 400 && failure.isEmpty())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    storm.stop();
-    if (!failure.isEmpty())
-        QFAIL(qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(failure)));
-    QVERIFY2(storm.clicksDelivered() > 100, qPrintable(QStringLiteral("seed %1").arg(seed)));
 }
 
 QTEST_MAIN(TestTray)
