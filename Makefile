@@ -8,10 +8,10 @@ SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Build: compiler, CMake, Qt 6 Widgets with its platform plugins (offscreen, xcb).
 # Fonts: the face the layout is sized for, and a narrow sans to stand in for it.
-# End-to-end tests: a real X server, a pointer to drive it, screenshots.
+# End-to-end tests: a real X server, a window manager, a pointer to drive it, screenshots.
 PACKAGES := g++ make cmake qt6-base-dev qt6-qpa-plugins libgl-dev \
             fonts-wine fonts-liberation \
-            xvfb xauth x11-utils xdotool imagemagick
+            xvfb xauth x11-utils xdotool wmctrl openbox imagemagick
 
 .PHONY: run test deps configure build build-asan clean
 
@@ -19,8 +19,8 @@ run: build
 	./$(BUILD)/pipquin
 
 test: build build-asan
-	cd $(BUILD) && ctest --output-on-failure
-	cd $(ASAN_BUILD) && ctest --output-on-failure -L unit
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS) -L unit
 
 deps:
 	@missing=""; \
