@@ -57,7 +57,7 @@ note() {
 
 # Milliseconds since the epoch.
 now_ms() {
-    local t=${EPOCHREALTIME/./}
+    local t=${EPOCHREALTIME//[!0-9]/}
     echo $((t / 1000))
 }
 
@@ -125,7 +125,8 @@ SETTINGS_FILE() {
 # --- the game ------------------------------------------------------------------------------
 
 start_game() {
-    GAME_LOG="$E2E_TMP/game.$RANDOM.log"
+    # The output of the latest run stays behind for a look after a failure.
+    GAME_LOG="$E2E_OUT/game.log"
     "$PIPQUIN_BIN" >"$GAME_LOG" 2>&1 &
     GAME_PID=$!
 }
@@ -201,12 +202,9 @@ window_geometry() {
     WIN_H=$(awk '/Height:/ { print $NF }' <<<"$info")
 }
 
-# Twips to pixels, as the game rounds them (arithmetic only: forks are dear on a busy machine).
-px() {
-    PX=$((($1 + 7) / 15))
-}
-
-# Clicks (button $4, default 1) at twips ($2, $3) of the inner area of window $1.
+# Clicks (button $4, default 1) at twips ($2, $3) of the inner area of window $1. Twips
+# become pixels as the game rounds them; plain arithmetic, since forks are dear on a busy
+# machine.
 click_twips() {
     local win=$1
     window_geometry "$win" || return 1
@@ -230,11 +228,6 @@ click_caption() {
 }
 
 # --- screenshots ---------------------------------------------------------------------------
-
-# Grabs the whole screen into $1 (with the window frames and any window on top).
-grab_screen() {
-    import -window root "$1" 2>/dev/null
-}
 
 # Grabs the inner area of the main window into $1.
 grab_main() {

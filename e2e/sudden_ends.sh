@@ -66,10 +66,19 @@ trial() {
     local how=$1 n=$2 kind=$3 t0 what
     launch
     MOMENT=
-    reach_moment "$kind" || {
-        failures+=("$how #$n ($kind): could not reach the moment; windows: $(game_windows)")
+    if ! reach_moment "$kind"; then
+        if game_running; then
+            failures+=("$how #$n ($kind): could not reach the moment; windows: $(game_windows)")
+            kill "$GAME_PID"
+        else
+            failures+=("$how #$n ($kind): the game ended by itself before the moment;" \
+                "output: $(head -c 400 "$GAME_LOG")")
+        fi
+        wait "$GAME_PID"
+        failures[-1]+=" (status $?)"
+        GAME_PID=
         return
-    }
+    fi
     t0=$(now_ms)
     if [ "$how" = exit ]; then
         click_button 3
