@@ -70,7 +70,8 @@ Form2::Form2(QWidget *parent)
     Label1->setCaption(QStringLiteral("Look out for more free games from the makers of Pipquin."));
 
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
+    connect(Command2, &QPushButton::clicked, this,
+            [this] { Platform::RunHandler([this] { Command2_Click(); }); });
 
     Form_Load();
 }
@@ -114,9 +115,6 @@ void Form2::Command2_Click()
 
 void Form1::Command2_Click()
 {
-    // Once the program is ending no new modal loop may start: it would keep the program alive.
-    if (Platform::ProgramIsEnding())
-        return;
     Form2 form(this);
-    form.exec();
+    Platform::ShowModal(form);
 }

@@ -1,6 +1,7 @@
 #include "platform/pump.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDialog>
 
 namespace Platform {
 
@@ -27,9 +28,12 @@ quint64 PumpCount()
 void EndProgram()
 {
     ending = true;
-    // Leaves the main event loop once the handlers have unwound. Before that loop has
-    // started (during the start-up), main() looks at ProgramIsEnding() instead.
-    QCoreApplication::exit(0);
+    // Every modal window goes at once; its opener unwinds when its loop returns.
+    while (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+        dialog->done(QDialog::Rejected);
+    // The main event loop leaves once the handlers have unwound. Before that loop has started
+    // (during the start-up), main() looks at ProgramIsEnding() instead.
+    QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));
 }
 
 bool ProgramIsEnding()
@@ -40,6 +44,7 @@ bool ProgramIsEnding()
 void ResetProgramEnding()
 {
     ending = false;
+    QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
 }
 
 } // namespace Platform

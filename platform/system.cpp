@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "platform/pump.h"
 #include "platform/twips.h"
 
 namespace Platform {
@@ -44,6 +45,16 @@ void MoveOuterTwips(QWidget *window, int left, int top)
     window->move(Twips::toPixels(left), Twips::toPixels(top));
 }
 
+int ShowModal(QDialog &dialog)
+{
+    if (ProgramIsEnding())
+        throw ProgramEnding{};
+    const int result = dialog.exec();
+    if (ProgramIsEnding())
+        throw ProgramEnding{};
+    return result;
+}
+
 QString InputBox(QWidget *parent, const QString &prompt, const QString &title,
                  const QString &defaultText)
 {
@@ -52,7 +63,7 @@ QString InputBox(QWidget *parent, const QString &prompt, const QString &title,
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
     dialog.setInputMode(QInputDialog::TextInput);
-    if (dialog.exec() != QDialog::Accepted)
+    if (ShowModal(dialog) != QDialog::Accepted)
         return QString();
     return dialog.textValue();
 }
@@ -62,7 +73,7 @@ bool AskYesNo(QWidget *parent, const QString &text, const QString &title)
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return ShowModal(box) == QMessageBox::Yes;
 }
 
 void UseGameFont()

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 
+class QDialog;
 class QWidget;
 
 namespace Platform {
@@ -18,6 +19,11 @@ QSize ScreenSizeTwips();
 // A window's outer place and size (frame and title bar included), in twips.
 QRect OuterGeometryTwips(const QWidget *window);
 void MoveOuterTwips(QWidget *window, int left, int top);
+
+// Shows a window modally and returns its result once it is closed. If the program starts to
+// end meanwhile, throws ProgramEnding instead, so the handler that opened it goes no further;
+// once the program is ending, no window opens at all.
+int ShowModal(QDialog &dialog);
 
 // A modal input box: the text typed on OK, the empty text on Cancel.
 QString InputBox(QWidget *parent, const QString &prompt, const QString &title,

@@ -174,7 +174,9 @@ void Form1::ConnectEvents()
             [this] { Platform::RunHandler([&] { picDiceRoll_Click(); }); });
     connect(Command1, &QPushButton::clicked, this,
             [this] { Platform::RunHandler([&] { Command1_Click(); }); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command2, &QPushButton::clicked, this,
+            [this] { Platform::RunHandler([&] { Command2_Click(); }); });
+    connect(Command3, &QPushButton::clicked, this,
+            [this] { Platform::RunHandler([&] { Command3_Click(); }); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
 }

@@ -1,3 +1,4 @@
+#include <QDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -23,6 +24,7 @@ private Q_SLOTS:
     void imageLibraryIsHidden();
     void endingStopsTheRunningHandler_data();
     void endingStopsTheRunningHandler();
+    void endingClosesTheModalWindowAndStopsItsOpener();
 };
 
 void TestPlatform::labelColour()
@@ -163,6 +165,30 @@ void TestPlatform::endingStopsTheRunningHandler()
     QVERIFY(Platform::PumpCount() - before < 11 * 40001);
     QVERIFY(Platform::ProgramIsEnding());
     QVERIFY(!form.isVisible());
+}
+
+// A close request while a modal window is up: the window goes, and whatever opened it (the
+// end of a game, say, about to store a name) goes no further. No window opens after that.
+void TestPlatform::endingClosesTheModalWindowAndStopsItsOpener()
+{
+    QDialog dialog;
+    QTimer::singleShot(20, &dialog, [] { Platform::EndProgram(); });
+    bool afterTheWindow = false;
+    Platform::RunHandler([&] {
+        Platform::ShowModal(dialog);
+        afterTheWindow = true;
+    });
+    QVERIFY(!afterTheWindow);
+    QVERIFY(!dialog.isVisible());
+
+    QDialog another;
+    bool shown = false;
+    QTimer::singleShot(0, &another, [&] {
+        shown = another.isVisible();
+        another.accept();
+    });
+    Platform::RunHandler([&] { Platform::ShowModal(another); });
+    QVERIFY(!shown);
 }
 
 QTEST_MAIN(TestPlatform)

@@ -25,14 +25,19 @@ const QString NotHighEnough =
 // leaves open is closed afterwards, so a failing check cannot hang the test.
 void whenModal(std::function<void(QWidget *)> act)
 {
-    QTimer::singleShot(0, [act] {
+    // Polls: the window may not be modal yet when the event loop first turns.
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal)
             return;
+        poll->stop();
+        poll->deleteLater();
         act(modal);
         if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
             dialog->done(QDialog::Rejected);
     });
+    poll->start(1);
 }
 
 QPoint centreOf(const QRect &r)

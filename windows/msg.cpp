@@ -1,5 +1,6 @@
 #include "play/form1.h"
 
+#include "platform/system.h"
 #include "windows/form3.h"
 #include "windows/form4.h"
 
@@ -9,11 +10,11 @@ void Form1::Msg(const QString &sIn)
 {
     Form3 form(this);
     form.Label1->setCaption(sIn);
-    form.exec();
+    Platform::ShowModal(form);
 }
 
 void Form1::Command3_Click()
 {
     Form4 form(this);
-    form.exec();
+    Platform::ShowModal(form);
 }
