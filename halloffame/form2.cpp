@@ -45,10 +45,7 @@ Form2::Form2(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setFixedSize(Twips::toPixels(WindowWidth), Twips::toPixels(WindowHeight));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    Platform::UseWindowGrey(this);
 
     // OK is made first so that it leads the order of tabs and holds the focus.
     Command1 = makeButton(this, QStringLiteral("OK"), Twips::rect(3900, 2940, 855, 375));

@@ -25,6 +25,14 @@ QString AppTitle()
     return QCoreApplication::applicationName();
 }
 
+void UseWindowGrey(QWidget *window)
+{
+    QPalette pal = window->palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    window->setPalette(pal);
+    window->setAutoFillBackground(true);
+}
+
 QSize ScreenSizeTwips()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();

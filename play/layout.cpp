@@ -7,6 +7,7 @@
 
 #include "art/artwork.h"
 #include "platform/pump.h"
+#include "platform/system.h"
 #include "platform/twips.h"
 #include "play/dicetray.h"
 
@@ -51,10 +52,7 @@ void Form1::CreateControls()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     resize(Twips::toPixels(WindowWidth), Twips::toPixels(WindowHeight));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    Platform::UseWindowGrey(this);
 
     const QImage hand = Art::Hand();
     setWindowIcon(QIcon(QPixmap::fromImage(hand)));

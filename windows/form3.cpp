@@ -20,10 +20,7 @@ Form3::Form3(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setFixedSize(Twips::toPixels(WindowWidth), Twips::toPixels(WindowHeight));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    Platform::UseWindowGrey(this);
 
     // Created in tab order: OK first, so it holds the focus when the window opens.
     Command1 = new QPushButton(QStringLiteral("OK"), this);
