@@ -18,7 +18,9 @@ PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev lib
 run: build
 	./$(BUILD)/pipquin
 
-test: build build-asan
+# The two builds run side by side: each alone leaves cores idle while it moc's and links.
+test: deps
+	$(MAKE) --no-print-directory -j2 build build-asan
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS) -L unit
 
@@ -33,10 +35,10 @@ deps:
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
 	fi
 
-$(BUILD)/Makefile: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+$(BUILD)/Makefile: | deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
 
-$(ASAN_BUILD)/Makefile: deps
+$(ASAN_BUILD)/Makefile: | deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPIPQUIN_SANITIZE=ON
 
 build: $(BUILD)/Makefile

@@ -1,7 +1,8 @@
 #!/bin/bash
-# A game played to its end enters the typed name in the hall of fame at the rank its total
-# earns; then the about window closes on a right click, and the hall of fame window opened
-# in the middle of a roll holds the roll until it closes, after which the roll runs to its end.
+# A whole game, every open caption clicked in turn, enters the typed name in the hall of fame
+# at the rank its total earns, and a new game opens. Then the about window closes on a right
+# click, and the hall of fame window opened in the middle of a roll holds the roll until it
+# closes, after which the roll runs to its end.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 

@@ -1,12 +1,21 @@
 #!/bin/bash
 # The real program on a real X server: the window shows, a die and the roll button answer
-# clicks, and Exit ends the program at once with status 0. Leaves a screenshot behind.
+# clicks, a first run seeds the hall of fame, and Exit ends the program at once with status 0.
+# Leaves a screenshot behind.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 launch
 
 window_geometry "$MAIN"
 [ "$WIN_W" -eq 299 ] && [ "$WIN_H" -eq 390 ] || fail "inner area is ${WIN_W}x$WIN_H, not 299x390"
+
+# A first run seeds the hall of fame with the default table.
+ini=$(SETTINGS_FILE)
+wait_for 10 0.1 test -s "$ini" || fail "no settings file at $ini after the start"
+for r in 01 05 10; do
+    grep -qx "NAME$r=Pipquin" "$ini" || fail "NAME$r is not the default in $ini"
+done
+grep -qx "SCORE10=33" "$ini" || fail "SCORE10 is not the default 33 in $ini"
 
 wait_turn_ready 60 || fail "the opening flash and roll did not end"
 
