@@ -13,15 +13,23 @@ PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev lib
             fonts-wine fonts-liberation \
             xvfb xauth x11-utils xdotool wmctrl openbox imagemagick
 
-.PHONY: run test deps configure build build-asan clean
+.PHONY: run test test-e2e test-asan deps build build-asan clean
 
 run: build
 	./$(BUILD)/pipquin
 
 # The two builds run side by side: each alone leaves cores idle while it moc's and links.
+# Then the unit and GUI tests; then the end-to-end tests, which mostly wait on the game's
+# animations, side by side with the sanitizer build's tests.
 test: deps
 	$(MAKE) --no-print-directory -j2 build build-asan
-	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS) -L unit
+	$(MAKE) --no-print-directory -j2 --output-sync=target test-e2e test-asan
+
+test-e2e:
+	cd $(BUILD) && ctest --output-on-failure -L e2e
+
+test-asan:
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS) -L unit
 
 deps:
