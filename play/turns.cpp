@@ -32,6 +32,9 @@ void Form1::Form_Load()
                        .arg(VersionMajor)
                        .arg(VersionMinor)
                        .arg(VersionRevision));
+    // A click that slips in through the start-up's pumps waits for the game to open, as
+    // during any other flash or roll.
+    const QScopedValueRollback busy(m_busy, true);
     Platform::RunHandler([this] {
         SetAllStates(LampOff);
         ResetScorecard();
