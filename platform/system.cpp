@@ -63,6 +63,15 @@ int ShowModal(QDialog &dialog)
     return result;
 }
 
+void CentreOnScreen(QWidget *window)
+{
+    const QSize screen = ScreenSizeTwips();
+    const QRect outer = OuterGeometryTwips(window);
+    const float left = float(screen.width()) / 2.0f - float(outer.width()) / 2.0f;
+    const float top = float(screen.height()) / 2.0f - float(outer.height()) / 2.0f;
+    MoveOuterTwips(window, qRound(left), qRound(top));
+}
+
 QString InputBox(QWidget *parent, const QString &prompt, const QString &title,
                  const QString &defaultText)
 {

@@ -23,6 +23,10 @@ QSize ScreenSizeTwips();
 QRect OuterGeometryTwips(const QWidget *window);
 void MoveOuterTwips(QWidget *window, int left, int top);
 
+// Places a window at the centre of the whole screen: half the screen less half the outer
+// window, each half taken first, in twips.
+void CentreOnScreen(QWidget *window);
+
 // Shows a window modally and returns its result once it is closed. If the program starts to
 // end meanwhile, throws ProgramEnding instead, so the handler that opened it goes no further;
 // once the program is ending, no window opens at all.

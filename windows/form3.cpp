@@ -75,15 +75,10 @@ bool Form3::event(QEvent *event)
     return handled;
 }
 
-// Half the screen less half the outer window, in twips: the window's size includes its
-// frame and title bar.
+// The outer size includes the frame and title bar; remember which frame it was centred by.
 void Form3::CentreOnScreen()
 {
     const QWindow *window = windowHandle();
     m_centredFrame = window ? window->frameMargins() : QMargins();
-    const QSize screen = Platform::ScreenSizeTwips();
-    const QRect outer = Platform::OuterGeometryTwips(this);
-    const float left = float(screen.width()) / 2.0f - float(outer.width()) / 2.0f;
-    const float top = float(screen.height()) / 2.0f - float(outer.height()) / 2.0f;
-    Platform::MoveOuterTwips(this, qRound(left), qRound(top));
+    Platform::CentreOnScreen(this);
 }

@@ -51,22 +51,12 @@ void Form4::paintEvent(QPaintEvent *)
 void Form4::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    CentreOnScreen();
+    // Without a border the outer size is the inner one, known before the window shows.
+    Platform::CentreOnScreen(this);
 }
 
 void Form4::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
     close();
-}
-
-// Half the screen less half the window, in twips. Without a border the outer size is the
-// inner one, so it is known before the window is shown.
-void Form4::CentreOnScreen()
-{
-    const QSize screen = Platform::ScreenSizeTwips();
-    const QRect outer = Platform::OuterGeometryTwips(this);
-    const float left = float(screen.width()) / 2.0f - float(outer.width()) / 2.0f;
-    const float top = float(screen.height()) / 2.0f - float(outer.height()) / 2.0f;
-    Platform::MoveOuterTwips(this, qRound(left), qRound(top));
 }

@@ -21,7 +21,5 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    void CentreOnScreen();
-
     QPixmap m_photo;
 };
