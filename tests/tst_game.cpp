@@ -49,6 +49,7 @@ private Q_SLOTS:
 
     void beforeTheFirstGame();
     void startUp();
+    void clicksDuringTheStartUpWait();
     void closedCaptionIgnoresClicks();
     void scoringStartsTheNextTurn();
     void scriptedGame();
@@ -129,6 +130,29 @@ void TestGame::startUp()
         form.Command1, form.Picture1,    form.fraTopScorecard};
     for (const QWidget *w : arrows)
         QVERIFY(!isHand(w));
+}
+
+void TestGame::clicksDuringTheStartUpWait()
+{
+    m_form = std::make_unique<Form1>();
+    Form1 &form = *m_form;
+    bool clicked = false;
+    // Fires at the start-up's first pump, long before the first game is open.
+    QTimer::singleShot(0, &form, [&] {
+        clicked = true;
+        form.lblDesc_Click(6);
+        form.picDiceRoll_Click();
+        form.Command1_Click();
+    });
+    const quint64 before = Platform::PumpCount();
+    form.Form_Load();
+    QVERIFY(clicked);
+    // Lamps off, the pump after showing, then the opening: its pump, the flash and the roll.
+    // Nothing more ran: no scoring, no turn, no second opening.
+    QCOMPARE(Platform::PumpCount() - before, quint64(5 + 1 + 1 + 400053 + 11 * (40001 + 5)));
+    QCOMPARE(form.lblDesc[6]->colour(), OpenColour);
+    QCOMPARE(form.lblTopTotal[4]->caption(), QStringLiteral("0"));
+    QCOMPARE(RollNumber, qint16(1));
 }
 
 void TestGame::closedCaptionIgnoresClicks()
