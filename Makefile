@@ -20,7 +20,7 @@ run: build
 
 # The two builds run side by side: each alone leaves cores idle while it moc's and links.
 # Then the unit and GUI tests; then the end-to-end tests, which mostly wait on the game's
-# animations, side by side with the sanitizer build's tests.
+# animations, side by side with the sanitizer build's tests (its few end-to-end ones last).
 test: deps
 	$(MAKE) --no-print-directory -j2 build build-asan
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS) -L unit
@@ -30,7 +30,7 @@ test-e2e:
 	cd $(BUILD) && ctest --output-on-failure -L e2e
 
 test-asan:
-	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS) -L unit
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS)
 
 deps:
 	@missing=""; \
