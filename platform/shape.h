@@ -10,9 +10,6 @@ public:
     enum class Style { Outline, Solid };
     Shape(Style style, const QColor &colour, QWidget *parent = nullptr);
 
-    Style style() const { return m_style; }
-    QColor colour() const { return m_colour; }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -14,7 +14,7 @@ using Module1::Dice;
 using Module1::RollNumber;
 
 // Clicks during a flash, a roll or a scoring click: the pauses pump the event queue, so any
-// click can arrive in the middle of one. While one runs (IsBusy()), a die can still be held or
+// click can arrive in the middle of one. While one runs (m_busy), a die can still be held or
 // released (it counts from the next frame), but the roll button, the captions and "New Game"
 // ignore clicks, so no roll, scoring or new game ever starts inside another. "Hi Scores",
 // "About" and "Exit" always work. This keeps a turn to three rolls and RollNumber to 1..3.

@@ -53,9 +53,6 @@ public:
     void picDice_Click(qint16 index);
     void picDiceRoll_Click();
 
-    // True while a flash, a roll or a scoring click runs; see the policy in dicetray.cpp.
-    bool IsBusy() const { return m_busy; }
-
     // The visible controls.
     Frame *fraDice = nullptr;
     std::array<PictureBox *, 5> picDice{};
@@ -96,5 +93,6 @@ private:
     void EndOfGame();
     void StartNextTurn();
 
+    // True while the start-up, a flash, a roll or a scoring click runs; see dicetray.cpp.
     bool m_busy = false;
 };
