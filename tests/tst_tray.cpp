@@ -46,7 +46,11 @@ void startTurn(Form1 &form)
 class TestTray : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { Dice = {}; RollNumber = 0; }
+    void init()
+    {
+        Dice = {};
+        RollNumber = 0;
+    }
 
     void whoaaPumps_data();
     void whoaaPumps();
