@@ -1,11 +1,11 @@
 #include "halloffame/form2.h"
 
-#include <QPalette>
 #include <QPushButton>
 
 #include "art/artwork.h"
 #include "halloffame/hiscores.h"
 #include "platform/label.h"
+#include "platform/look.h"
 #include "platform/picturebox.h"
 #include "platform/pump.h"
 #include "platform/system.h"
@@ -45,7 +45,7 @@ Form2::Form2(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setFixedSize(Twips::toPixels(WindowWidth), Twips::toPixels(WindowHeight));
-    Platform::UseWindowGrey(this);
+    Platform::UseGameLook(this);
 
     // OK is made first so that it leads the order of tabs and holds the focus.
     Command1 = makeButton(this, QStringLiteral("OK"), Twips::rect(3900, 2940, 855, 375));

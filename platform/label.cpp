@@ -8,10 +8,12 @@
 
 #include <algorithm>
 
+#include "platform/look.h"
+
 QColor ToQColor(Colour colour)
 {
     if (colour & 0x80000000u)
-        return QPalette().color(QPalette::Active, QPalette::WindowText);
+        return Platform::GamePalette().color(QPalette::Active, QPalette::WindowText);
     return QColor(colour & 0xff, colour >> 8 & 0xff, colour >> 16 & 0xff);
 }
 

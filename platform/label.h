@@ -13,7 +13,7 @@ constexpr Colour Rgb(int red, int green, int blue)
 
 QColor ToQColor(Colour colour);
 
-// The desktop's text colour. It looks black but is not the value 0.
+// The default text colour. It looks black but is not the value 0.
 constexpr Colour SystemTextColour = 0x80000012;
 
 // A transparent text label with a click event and a colour that can be read back.

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "platform/look.h"
 #include "platform/pump.h"
 #include "platform/twips.h"
 
@@ -23,14 +24,6 @@ void SetAppTitle(const QString &title)
 QString AppTitle()
 {
     return QCoreApplication::applicationName();
-}
-
-void UseWindowGrey(QWidget *window)
-{
-    QPalette pal = window->palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    window->setPalette(pal);
-    window->setAutoFillBackground(true);
 }
 
 QSize ScreenSizeTwips()
@@ -76,6 +69,7 @@ QString InputBox(QWidget *parent, const QString &prompt, const QString &title,
                  const QString &defaultText)
 {
     QInputDialog dialog(parent);
+    UseGameLook(&dialog);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
@@ -88,6 +82,7 @@ QString InputBox(QWidget *parent, const QString &prompt, const QString &title,
 bool AskYesNo(QWidget *parent, const QString &text, const QString &title)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    UseGameLook(&box);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     return ShowModal(box) == QMessageBox::Yes;

@@ -13,9 +13,6 @@ namespace Platform {
 void SetAppTitle(const QString &title);
 QString AppTitle();
 
-// The game's windows stand on light grey, RGB(192, 192, 192).
-void UseWindowGrey(QWidget *window);
-
 // The whole screen, task bar included, in twips.
 QSize ScreenSizeTwips();
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "art/artwork.h"
+#include "platform/look.h"
 #include "platform/pump.h"
 #include "platform/system.h"
 #include "platform/twips.h"
@@ -52,7 +53,7 @@ void Form1::CreateControls()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     resize(Twips::toPixels(WindowWidth), Twips::toPixels(WindowHeight));
-    Platform::UseWindowGrey(this);
+    Platform::UseGameLook(this);
 
     const QImage hand = Art::Hand();
     setWindowIcon(QIcon(QPixmap::fromImage(hand)));

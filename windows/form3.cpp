@@ -1,10 +1,10 @@
 #include "windows/form3.h"
 
-#include <QPalette>
 #include <QPushButton>
 #include <QWindow>
 
 #include "art/artwork.h"
+#include "platform/look.h"
 #include "platform/system.h"
 #include "platform/twips.h"
 
@@ -20,7 +20,7 @@ Form3::Form3(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setFixedSize(Twips::toPixels(WindowWidth), Twips::toPixels(WindowHeight));
-    Platform::UseWindowGrey(this);
+    Platform::UseGameLook(this);
 
     // Created in tab order: OK first, so it holds the focus when the window opens.
     Command1 = new QPushButton(QStringLiteral("OK"), this);

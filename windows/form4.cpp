@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "art/artwork.h"
+#include "platform/look.h"
 #include "platform/system.h"
 #include "platform/twips.h"
 
@@ -33,6 +34,7 @@ Form4::Form4(QWidget *parent)
       m_photo(QPixmap::fromImage(Art::EyePhoto()))
 {
     setFixedSize(Twips::toPixels(WindowWidth), Twips::toPixels(WindowHeight));
+    Platform::UseGameLook(this);
 
     // The black line first, so the white one lies over it and the black shows as its
     // shadow, one pixel down and right.
