@@ -4,10 +4,10 @@
 
 #include "art/artwork.h"
 #include "halloffame/hiscores.h"
+#include "platform/handler.h"
 #include "platform/label.h"
 #include "platform/look.h"
 #include "platform/picturebox.h"
-#include "platform/pump.h"
 #include "platform/system.h"
 #include "platform/twips.h"
 #include "play/form1.h"
@@ -66,9 +66,8 @@ Form2::Form2(QWidget *parent)
     Label1 = makeLabel(this, Twips::rect(120, 3480, 5055, 495), Qt::AlignLeft);
     Label1->setCaption(QStringLiteral("Look out for more free games from the makers of Pipquin."));
 
-    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this,
-            [this] { Platform::RunHandler([this] { Command2_Click(); }); });
+    Platform::ConnectHandler(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    Platform::ConnectHandler(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
     Form_Load();
 }

@@ -29,7 +29,6 @@ void PictureBox::paintEvent(QPaintEvent *)
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
     m_pressed = event->button() == Qt::LeftButton;
-    Q_EMIT mouseDown(event->button());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)

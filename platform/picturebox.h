@@ -11,7 +11,7 @@ using Picture = std::shared_ptr<const QPixmap>;
 
 Picture MakePicture(const QImage &image);
 
-// A borderless picture control, sized to its picture, with click and mouse-down events.
+// A borderless picture control, sized to its picture, with a click event.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -22,7 +22,6 @@ public:
 
 Q_SIGNALS:
     void clicked();
-    void mouseDown(Qt::MouseButton button);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -6,7 +6,7 @@ namespace Platform {
 
 // Handles every window event that is waiting and returns at once; never blocks.
 // If the program is ending (Exit, or the main window closed), it throws ProgramEnding
-// instead, so that the handler that pumped stops where it stands.
+// instead, so that the handler that pumped stops where it stands (see handler.h).
 void Pump();
 
 // How many times Pump() has run; tests read it.
@@ -18,16 +18,6 @@ struct ProgramEnding {};
 // main event loop leaves. Safe to call from any handler.
 void EndProgram();
 bool ProgramIsEnding();
-
-// Runs an event handler so that ProgramEnding stops it quietly. Every entry point from the
-// event loop into code that may pump goes through here, so no exception crosses Qt.
-template <typename Handler> void RunHandler(Handler &&handler)
-{
-    try {
-        handler();
-    } catch (const ProgramEnding &) {
-    }
-}
 
 // For tests that end the program and then carry on with a fresh window.
 void ResetProgramEnding();

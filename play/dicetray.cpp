@@ -3,11 +3,9 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 
-#include <cstring>
-#include <random>
-
 #include "platform/pump.h"
 #include "play/form1.h"
+#include "play/randomsource.h"
 #include "rules/dice.h"
 
 using Module1::Dice;
@@ -18,26 +16,6 @@ using Module1::RollNumber;
 // released (it counts from the next frame), but the roll button, the captions and "New Game"
 // ignore clicks, so no roll, scoring or new game ever starts inside another. "Hi Scores",
 // "About" and "Exit" always work. This keeps a turn to three rolls and RollNumber to 1..3.
-
-namespace {
-std::mt19937 generator;
-std::uniform_real_distribution<double> unit(0.0, 1.0);
-} // namespace
-
-void SeedRandom(double seed)
-{
-    // Every bit of the seed value counts, also those of a very large or fractional one.
-    quint64 bits = 0;
-    static_assert(sizeof bits == sizeof seed);
-    std::memcpy(&bits, &seed, sizeof bits);
-    std::seed_seq sequence{quint32(bits), quint32(bits >> 32)};
-    generator.seed(sequence);
-}
-
-double RandomUnit()
-{
-    return unit(generator);
-}
 
 void Form1::Whoaa(qint32 lIn)
 {
@@ -58,7 +36,7 @@ void Form1::RollDice()
     for (int i = 0; i < 5; ++i) {
         if (picState[i]->picture() != picHeld[LampFree]->picture())
             continue;
-        const auto k = qint16(RandomUnit() * 6);
+        const qint16 k = RandomSource::FaceIndex(RandomSource::Unit());
         Dice[i] = qint16(k + 1);
         picDice[i]->setPicture(BaseDice[k]->picture());
         Platform::Pump();

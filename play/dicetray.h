@@ -18,7 +18,3 @@ constexpr qint16 LampHeld = 2; // red: held
 // Lengths of the pauses, in thousands of pumps.
 constexpr qint32 RollPause = 40;
 constexpr qint32 FlashPause = 50;
-
-// The dice's random source: seeded once at start-up, then uniform numbers in [0, 1).
-void SeedRandom(double seed);
-double RandomUnit();

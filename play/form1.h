@@ -43,8 +43,8 @@ public:
     void SetLabels(Colour lCol);
     void ScoreCategory(qint16 k);
 
-    // Event handlers. Those that may pump or open a window run inside Platform::RunHandler when the
-    // event loop calls them (see the connections in layout.cpp); tests may call them directly.
+    // Event handlers. Qt reaches them only through Platform::ConnectHandler (see layout.cpp);
+    // tests may call them directly.
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();

@@ -6,11 +6,12 @@
 #include <QPushButton>
 
 #include "art/artwork.h"
+#include "platform/handler.h"
 #include "platform/look.h"
-#include "platform/pump.h"
 #include "platform/system.h"
 #include "platform/twips.h"
 #include "play/dicetray.h"
+#include "rules/dice.h"
 
 namespace {
 
@@ -86,7 +87,10 @@ void Form1::CreateControls()
     fraDice->setGeometry(Twips::rect(60, 40, 3075, 885));
     const Picture offLampCopy = MakePicture(Art::Lamp(LampOff));
     for (int i = 0; i < 5; ++i) {
+        // Until the first roll every die shows six pips, and Dice says so: a die held before
+        // its first roll scores the six the player sees.
         picDice[i] = makePicture(fraDice, BaseDice[5]->picture(), 120 + 480 * i, 180);
+        Module1::Dice[i] = 6;
         picState[i] = makePicture(fraDice, offLampCopy, 240 + 480 * i, 660);
     }
     picDice[0]->setCursor(handCursor);
@@ -162,20 +166,15 @@ void Form1::CreateControls()
 
 void Form1::ConnectEvents()
 {
-    for (int i = 0; i < 13; ++i) {
-        connect(lblDesc[i], &Label::clicked, this,
-                [this, i] { Platform::RunHandler([&] { lblDesc_Click(qint16(i)); }); });
-    }
-    for (int i = 0; i < 5; ++i) {
-        connect(picDice[i], &PictureBox::clicked, this, [this, i] { picDice_Click(qint16(i)); });
-    }
-    connect(picDiceRoll, &PictureBox::clicked, this,
-            [this] { Platform::RunHandler([&] { picDiceRoll_Click(); }); });
-    connect(Command1, &QPushButton::clicked, this,
-            [this] { Platform::RunHandler([&] { Command1_Click(); }); });
-    connect(Command2, &QPushButton::clicked, this,
-            [this] { Platform::RunHandler([&] { Command2_Click(); }); });
-    connect(Command3, &QPushButton::clicked, this,
-            [this] { Platform::RunHandler([&] { Command3_Click(); }); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    using Platform::ConnectHandler;
+    for (int i = 0; i < 13; ++i)
+        ConnectHandler(lblDesc[i], &Label::clicked, this, [this, i] { lblDesc_Click(qint16(i)); });
+    for (int i = 0; i < 5; ++i)
+        ConnectHandler(picDice[i], &PictureBox::clicked, this,
+                       [this, i] { picDice_Click(qint16(i)); });
+    ConnectHandler(picDiceRoll, &PictureBox::clicked, this, [this] { picDiceRoll_Click(); });
+    ConnectHandler(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    ConnectHandler(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    ConnectHandler(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    ConnectHandler(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
 }

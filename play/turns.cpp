@@ -4,24 +4,15 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 
-#include <cmath>
-
 #include "halloffame/hiscores.h"
+#include "platform/handler.h"
 #include "platform/pump.h"
 #include "platform/system.h"
 #include "play/dicetray.h"
-#include "play/seed.h"
+#include "play/randomsource.h"
 #include "play/version.h"
 
 using Module1::RollNumber;
-
-double SeedFromClock(const QTime &time)
-{
-    // Seconds since midnight, with their fraction, in single precision; raised to the second
-    // of the minute in double precision, where even 86399.99 ^ 59 (about 1.8e291) fits.
-    const float sinceMidnight = float(time.msecsSinceStartOfDay()) / 1000.0f;
-    return std::pow(double(sinceMidnight), double(time.second()));
-}
 
 void Form1::Form_Load()
 {
@@ -41,7 +32,7 @@ void Form1::Form_Load()
         ResetDisplay();
         show();
         Platform::Pump();
-        SeedRandom(SeedFromClock(QTime::currentTime()));
+        RandomSource::Seed(RandomSource::SeedFromClock(QTime::currentTime()));
         SetMousePointer();
         NewGame();
     });

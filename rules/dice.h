@@ -6,8 +6,8 @@
 
 namespace Module1 {
 
-// The faces of the five dice, left to right, 1..6 once a game's first roll is made (0 before).
-// Entry 5 is never used. Only the dice tray's roll writes it.
+// The faces of the five dice, left to right, 1..6: the faces the table shows. Entry 5 is never
+// used. Only the dice tray writes it: the main window's layout, then every roll.
 inline std::array<qint16, 6> Dice{};
 
 // Questions about the five dice on the table. They read Dice and change nothing.

@@ -9,7 +9,7 @@
 #include "platform/pump.h"
 #include "play/dicetray.h"
 #include "play/form1.h"
-#include "play/seed.h"
+#include "play/randomsource.h"
 #include "rules/dice.h"
 #include "rules/scoreslots.h"
 #include "testsupport.h"
@@ -50,6 +50,7 @@ private Q_SLOTS:
     void beforeTheFirstGame();
     void startUp();
     void clicksDuringTheStartUpWait();
+    void dieHeldBeforeItsFirstRollScoresItsSix();
     void closedCaptionIgnoresClicks();
     void scoringStartsTheNextTurn();
     void scriptedGame();
@@ -153,6 +154,41 @@ void TestGame::clicksDuringTheStartUpWait()
     QCOMPARE(form.lblDesc[6]->colour(), OpenColour);
     QCOMPARE(form.lblTopTotal[4]->caption(), QStringLiteral("0"));
     QCOMPARE(RollNumber, qint16(1));
+}
+
+// The opening's flash ends with every lamp green, and the first roll follows. A player who
+// holds a die in that moment keeps the six it shows, and the scorecard counts that six.
+void TestGame::dieHeldBeforeItsFirstRollScoresItsSix()
+{
+    m_form = std::make_unique<Form1>();
+    Form1 &form = *m_form;
+    bool held = false;
+    QTimer player;
+    connect(&player, &QTimer::timeout, this, [&] {
+        const bool allFree = std::all_of(form.picState.begin(), form.picState.end(), [&](auto *l) {
+            return l->picture() == form.picHeld[LampFree]->picture();
+        });
+        if (!held && RollNumber == 0 && allFree) {
+            QTest::mouseClick(form.picDice[2], Qt::LeftButton);
+            held = true;
+        }
+    });
+    player.start(0); // at every pump of the start-up
+    form.Form_Load();
+    player.stop();
+    QVERIFY(held);
+    QCOMPARE(form.picState[2]->picture(), form.picHeld[LampHeld]->picture());
+    QCOMPARE(form.picDice[2]->picture(), form.BaseDice[5]->picture());
+    QCOMPARE(Dice[2], qint16(6));
+
+    int shown = 0;
+    for (const PictureBox *die : form.picDice) {
+        const auto face = std::find_if(form.BaseDice.begin(), form.BaseDice.end(),
+                                       [&](auto *f) { return f->picture() == die->picture(); });
+        shown += int(face - form.BaseDice.begin()) + 1;
+    }
+    form.lblDesc_Click(11);
+    QCOMPARE(form.lblSubScore[11]->caption(), QString::number(shown));
 }
 
 void TestGame::closedCaptionIgnoresClicks()
@@ -295,7 +331,7 @@ void TestGame::seed()
 {
     QFETCH(QTime, time);
     QFETCH(double, seed);
-    const double got = SeedFromClock(time);
+    const double got = RandomSource::SeedFromClock(time);
     QVERIFY(std::isfinite(got));
     QVERIFY2(std::abs(got - seed) <= seed * 1e-4, qPrintable(QString::number(got)));
 }

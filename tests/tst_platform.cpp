@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "platform/handler.h"
 #include "platform/pump.h"
 #include "platform/system.h"
 #include "platform/twips.h"
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void endingStopsTheRunningHandler_data();
     void endingStopsTheRunningHandler();
     void endingClosesTheModalWindowAndStopsItsOpener();
+    void connectedHandlersStopTheProgramEnding();
 };
 
 void TestPlatform::labelColour()
@@ -189,6 +191,24 @@ void TestPlatform::endingClosesTheModalWindowAndStopsItsOpener()
     });
     Platform::RunHandler([&] { Platform::ShowModal(another); });
     QVERIFY(!shown);
+}
+
+// A handler that meets the end of the program stops at the door; the signal's sender and
+// whatever Qt was dispatching go on unharmed.
+void TestPlatform::connectedHandlersStopTheProgramEnding()
+{
+    QPushButton button;
+    int reached = 0;
+    bool past = false;
+    Platform::ConnectHandler(&button, &QPushButton::clicked, &button, [&] {
+        ++reached;
+        throw Platform::ProgramEnding{};
+        past = true;
+    });
+    button.click();
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(reached, 2);
+    QVERIFY(!past);
 }
 
 QTEST_MAIN(TestPlatform)

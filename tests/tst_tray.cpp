@@ -1,9 +1,12 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cmath>
+
 #include "platform/pump.h"
 #include "play/dicetray.h"
 #include "play/form1.h"
+#include "play/randomsource.h"
 #include "rules/dice.h"
 
 using Module1::Dice;
@@ -63,6 +66,8 @@ private Q_SLOTS:
     void threeRollsThenTheButtonIsOff();
     void rollWithEveryDieHeldStillCounts();
     void openingFlashEndsFreeAndRolled();
+    void faceIndexStaysOnTheSixFaces_data();
+    void faceIndexStaysOnTheSixFaces();
 };
 
 void TestTray::whoaaPumps_data()
@@ -202,6 +207,25 @@ void TestTray::openingFlashEndsFreeAndRolled()
     // Four flashes of (5 + 50,001) pumps twice, then five pumps for the green lamps.
     QCOMPARE(pumpsDuring([&] { form.IntroLEDs(); }), quint64(400053));
     QVERIFY(allLamps(form, LampFree));
+}
+
+void TestTray::faceIndexStaysOnTheSixFaces_data()
+{
+    QTest::addColumn<double>("unit");
+    QTest::addColumn<qint16>("index");
+    QTest::newRow("0") << 0.0 << qint16(0);
+    QTest::newRow("just below 1/6") << std::nextafter(1.0 / 6, 0.0) << qint16(0);
+    QTest::newRow("1/6") << 1.0 / 6 << qint16(1);
+    QTest::newRow("one half") << 0.5 << qint16(3);
+    QTest::newRow("just below 1") << std::nextafter(1.0, 0.0) << qint16(5);
+    // What a faulty uniform_real_distribution can return.
+    QTest::newRow("1") << 1.0 << qint16(5);
+}
+
+void TestTray::faceIndexStaysOnTheSixFaces()
+{
+    QFETCH(double, unit);
+    QTEST(RandomSource::FaceIndex(unit), "index");
 }
 
 QTEST_MAIN(TestTray)

@@ -4,6 +4,7 @@
 #include <QWindow>
 
 #include "art/artwork.h"
+#include "platform/handler.h"
 #include "platform/look.h"
 #include "platform/system.h"
 #include "platform/twips.h"
@@ -40,7 +41,7 @@ Form3::Form3(QWidget *parent)
     setTabOrder(Picture1, Label1);
     Command1->setFocus();
 
-    connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
+    Platform::ConnectHandler(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
     Form_Load();
 }
