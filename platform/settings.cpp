@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include <optional>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -32,6 +34,43 @@ void removeDeadLock(const QString &file)
         ::unlink(lock.constData());
     ::close(fd);
 }
+
+struct FileIdentity {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileIdentity &) const = default;
+};
+
+FileIdentity identityOf(const QString &file)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(file).constData(), &info) != 0)
+        return {};
+    return {true, info.st_dev, info.st_ino};
+}
+
+// The text after "key=" on the last line that sets the key in the section, as the file holds
+// it; nothing when the file has no such line.
+std::optional<QString> fileText(const QString &file, const QString &section, const QString &key)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    std::optional<QString> text;
+    bool inSection = false;
+    while (!in.atEnd()) {
+        const QString line = QString::fromUtf8(in.readLine()).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inSection = line == QLatin1Char('[') + section + QLatin1Char(']');
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (inSection && equals > 0 && QStringView(line).first(equals).trimmed() == key)
+            text = line.mid(equals + 1).trimmed();
+    }
+    return text;
+}
 } // namespace
 
 SettingsStore::SettingsStore(const QString &application)
@@ -41,14 +80,18 @@ SettingsStore::SettingsStore(const QString &application)
 QString SettingsStore::get(const QString &section, const QString &key,
                            const QString &fallback) const
 {
-    const QVariant value = m_settings.value(keyPath(section, key));
-    if (!value.isValid())
+    const QString path = keyPath(section, key);
+    if (!m_settings.contains(path))
         return fallback;
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QLatin1String(", "));
-    if (value.canConvert<QString>())
+    const QVariant value = m_settings.value(path);
+    if (value.typeId() == QMetaType::QString)
         return value.toString();
-    return QString();
+    // A hand-edited value that QSettings reads as something else: a list ("a, b"), a rectangle
+    // ("@Rect(1 2 3 4)"), nothing at all ("@Invalid()"). The key is there all the same, and
+    // what it holds is the text in the file.
+    if (const std::optional<QString> text = fileText(m_settings.fileName(), section, key))
+        return *text;
+    return value.toString();
 }
 
 void SettingsStore::set(const QString &section, const QString &key, const QString &value)
@@ -58,9 +101,15 @@ void SettingsStore::set(const QString &section, const QString &key, const QStrin
 
 bool SettingsStore::commit()
 {
-    removeDeadLock(m_settings.fileName());
+    const QString file = m_settings.fileName();
+    removeDeadLock(file);
+    const FileIdentity before = identityOf(file);
     m_settings.sync();
-    return m_settings.status() == QSettings::NoError;
+    // QSettings' status cannot tell: a format error met while reading some other section stays
+    // set after a write that landed. A write that landed renamed a new file over the old one
+    // (QSettings writes atomically or not at all), so the file's identity tells.
+    const FileIdentity after = identityOf(file);
+    return after.exists && !(after == before);
 }
 
 } // namespace Platform

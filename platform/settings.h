@@ -13,12 +13,13 @@ class SettingsStore {
 public:
     explicit SettingsStore(const QString &application);
 
-    // The text under section/key, or fallback when the key is absent. A value that a hand-made
-    // file holds as a list ("a, b") comes back as it reads; other kinds as their text or empty.
+    // The text under section/key, or fallback when the key is absent. A key that is present
+    // gives the text the file holds, also where a hand-edited file holds something QSettings
+    // reads as another kind ("a, b", "@Rect(1 2 3 4)", "@Invalid()").
     QString get(const QString &section, const QString &key, const QString &fallback = {}) const;
     void set(const QString &section, const QString &key, const QString &value);
 
-    // Writes the store to disk now. False when it could not be written; the values stay
+    // Writes the store to disk now. False when the write did not land; the values stay
     // readable from this object all the same.
     bool commit();
 

@@ -232,7 +232,10 @@ void Test_halloffamewindow::opensOnHostileFiles_data()
         << "500";
     QTest::newRow("non-text score")
         << QByteArray("[HiScores]\nNAME01=Ann\nSCORE01=@Rect(1 2 3 4)\n") << "Ann"
-        << "";
+        << "@Rect(1 2 3 4)";
+    QTest::newRow("first name reads as nothing")
+        << QByteArray("[HiScores]\nNAME01=@Invalid()\nSCORE01=12\n") << "@Invalid()"
+        << "12";
     QTest::newRow("1 MB name") << "[HiScores]\nNAME01=" + QByteArray(1 << 20, 'x') + "\nSCORE01=9\n"
                                << QString(1 << 20, QLatin1Char('x')) << "9";
     // Neither readable nor writable: the defaults stand in, and a new entry still shows.

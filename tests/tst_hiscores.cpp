@@ -102,6 +102,64 @@ private Q_SLOTS:
         QCOMPARE(onDisk()[4].Score, QStringLiteral("<absent>"));
     }
 
+    // A key that is in the file is there, whatever QSettings makes of its value: the text the
+    // file holds is shown and kept, and only an absent or empty NAME01 brings the defaults.
+    void handEditedValuesKeepTheirText_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("rectangle") << QByteArray("@Rect(1 2 3 4)");
+        QTest::newRow("invalid") << QByteArray("@Invalid()");
+        QTest::newRow("size") << QByteArray("@Size(3 4)");
+        QTest::newRow("point") << QByteArray("@Point(1 2)");
+        QTest::newRow("broken variant") << QByteArray("@Variant(garbage)");
+        QTest::newRow("broken date") << QByteArray("@DateTime(x)");
+        QTest::newRow("byte array") << QByteArray("@ByteArray(abc)");
+        QTest::newRow("list without spaces") << QByteArray("Ann,Bob");
+    }
+
+    void handEditedValuesKeepTheirText()
+    {
+        QFETCH(QByteArray, value);
+        QByteArray ini = "[HiScores]\nNAME01=" + value + "\nSCORE01=500\n";
+        for (int r = 2; r <= 10; ++r)
+            ini += QStringLiteral("NAME%1=Rank %2\nSCORE%1=%3\n")
+                       .arg(r, 2, 10, QLatin1Char('0'))
+                       .arg(r)
+                       .arg(r == 4 ? QString::fromLatin1(value) : QString::number(100 - r))
+                       .toUtf8();
+        writeFile(file(), ini);
+        Module1::LoadHiScores();
+        const QString text = QString::fromLatin1(value);
+        QCOMPARE(HiScoreTable[0].Name, text);
+        QCOMPARE(HiScoreTable[1].Name, QStringLiteral("Rank 2"));
+        QCOMPARE(HiScoreTable[3].Score, text);
+
+        // Written back with a new entry, each reads as the same text.
+        QVERIFY(Module1::SaveHiScoreEntry(QStringLiteral("Ann"), QStringLiteral("1000")));
+        const Table written = HiScoreTable;
+        QCOMPARE(written[1].Name, text);
+        QCOMPARE(written[4].Score, text);
+        QCOMPARE(onDisk(), written);
+    }
+
+    // A section elsewhere in the file that QSettings cannot parse leaves its error status set
+    // after a write that landed. The write counts all the same, so the next load reads the file
+    // rather than writing the table again over what changed there meanwhile.
+    void writeWithAMalformedOtherSectionCounts()
+    {
+        const QByteArray malformed = "[Other\nno equals sign here\n";
+        writeFile(file(), malformed + "[HiScores]\nNAME01=Ann\nSCORE01=500\n");
+        Module1::LoadHiScores();
+        QVERIFY(Module1::SaveHiScoreEntry(QStringLiteral("Bob"), QStringLiteral("400")));
+        QCOMPARE(onDisk()[1].Name, QStringLiteral("Bob"));
+
+        // Another copy of the game writes its own table meanwhile, bigger so the change shows.
+        writeFile(file(), malformed + "[HiScores]\nNAME01=Cy\nSCORE01=900\nNAME02=Dee\n");
+        Module1::LoadHiScores();
+        QCOMPARE(HiScoreTable[0], (Module1::HiScoreEntry{"Cy", "900"}));
+        QCOMPARE(HiScoreTable[1], (Module1::HiScoreEntry{"Dee", ""}));
+    }
+
     void insertsAtRank_data()
     {
         QTest::addColumn<QString>("score");

@@ -106,6 +106,13 @@ void TestHostileStore::hostileFileThroughAGame_data()
     absent[1].Score.clear();
     absent[4].Name.clear();
     absent[8].Score.clear();
+    Table handEdited = valid;
+    handEdited[0].Name = "@Rect(1 2 3 4)";
+    handEdited[4].Name = "@Invalid()";
+    handEdited[5].Score = "@Size(3 4)";
+    handEdited[8].Name = "@Variant(garbage)";
+    Table invalidFirst = valid;
+    invalidFirst[0].Name = "@Invalid()";
     Table duplicated = valid;
     duplicated[0].Name = "Dup";
     duplicated[1].Score = "999";
@@ -118,6 +125,12 @@ void TestHostileStore::hostileFileThroughAGame_data()
     // An overflowing score counts as the largest number, so 250 goes below it.
     QTest::newRow("non-numeric, negative, overflowing scores")
         << +PlainFile << ini(odd) << odd << 250 << "Kim" << 9;
+    // Values QSettings reads as other kinds than text are kept as the text the file holds;
+    // a score among them counts as 0.
+    QTest::newRow("values that are not plain text")
+        << +PlainFile << ini(handEdited) << handEdited << 100 << "Rex" << 8;
+    QTest::newRow("NAME01 reads as nothing")
+        << +PlainFile << ini(invalidFirst) << invalidFirst << 150 << "Sol" << 7;
     QTest::newRow("absent keys") << +PlainFile
                                  << QByteArray(text)
                                         .replace("SCORE02=270\n", "")
