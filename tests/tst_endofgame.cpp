@@ -89,10 +89,14 @@ void TestEndOfGame::finalTotal()
     bool trayOffWhileOpen = true;
     answerer.onOpen = [&](QWidget *window) {
         // The finished game stands still behind every window of its end.
-        trayOffWhileOpen = trayOffWhileOpen && !form.picDiceRoll->isEnabled() &&
+        const bool lampsOff =
+            std::all_of(form.picState.begin(), form.picState.end(), [&](const PictureBox *lamp) {
+                return lamp->picture() == form.picHeld[LampOff]->picture();
+            });
+        trayOffWhileOpen = trayOffWhileOpen && lampsOff && !form.picDiceRoll->isEnabled() &&
                            !form.fraTopScorecard->isEnabled() &&
-                           form.lblTopTotal[4]->caption() == QString::number(total) &&
-                           form.picState[0]->picture() == form.picHeld[LampOff]->picture();
+                           !form.fraBottomScorecard->isEnabled() &&
+                           form.lblTopTotal[4]->caption() == QString::number(total);
         if (auto *input = qobject_cast<QInputDialog *>(window)) {
             prompt = input->labelText();
             defaultName = input->textValue();

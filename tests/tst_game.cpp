@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "art/artwork.h"
 #include "halloffame/hiscores.h"
 #include "platform/pump.h"
 #include "play/dicetray.h"
@@ -34,9 +35,13 @@ QStringList texts(const auto &labels)
     return out;
 }
 
+// The pointing hand of the art, with its hot spot at the fingertip.
 bool isHand(const QWidget *widget)
 {
-    return widget->cursor().shape() == Qt::BitmapCursor;
+    const QCursor cursor = widget->cursor();
+    return cursor.shape() == Qt::BitmapCursor && cursor.hotSpot() == Art::HandHotSpot &&
+           cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32) ==
+               Art::Hand().convertToFormat(QImage::Format_ARGB32);
 }
 
 } // namespace
@@ -208,13 +213,19 @@ void TestGame::scoringStartsTheNextTurn()
 {
     Form1 &form = loaded();
     form.picDiceRoll_Click();
-    form.picDiceRoll_Click(); // the third roll: lamps off, button disabled
-    form.picDice_Click(1);
+    form.picDice_Click(1); // held after the second roll; released by the next turn
+    QCOMPARE(form.picState[1]->picture(), form.picHeld[LampHeld]->picture());
     put({4, 4, 1, 4, 6});
 
-    // Looks at the tray once the automatic roll of the next turn is under way.
+    // Looks at the tray once the automatic roll of the next turn is under way: past the five
+    // pumps of the lamps, in the first of its 440,066.
     bool sawLampsFree = false, sawButtonReady = false, sawFramesOff = false;
-    QTimer::singleShot(50, &form, [&] {
+    const quint64 start = Platform::PumpCount();
+    QTimer look;
+    connect(&look, &QTimer::timeout, &form, [&] {
+        if (Platform::PumpCount() - start < 10)
+            return;
+        look.stop();
         sawLampsFree = std::all_of(form.picState.begin(), form.picState.end(), [&](auto *lamp) {
             return lamp->picture() == form.picHeld[LampFree]->picture();
         });
@@ -222,6 +233,7 @@ void TestGame::scoringStartsTheNextTurn()
                          form.picDiceRoll->picture() == form.picRoll[0]->picture();
         sawFramesOff = !form.fraTopScorecard->isEnabled() && !form.fraBottomScorecard->isEnabled();
     });
+    look.start(0);
     form.lblDesc_Click(3);
     QVERIFY(sawLampsFree);
     QVERIFY(sawButtonReady);
@@ -298,10 +310,16 @@ void TestGame::pipquinAloneDoesNotEndTheGame()
 void TestGame::newGameClearsEverything()
 {
     Form1 &form = loaded();
-    put({6, 6, 6, 6, 6});
-    form.lblDesc_Click(5);
-    put({5, 5, 5, 5, 5});
-    form.lblDesc_Click(12);
+    // 30 + 25 + 16 in the upper section earns the bonus; five of a kind opens "Pipquin !!".
+    const std::pair<int, Faces> scorings[] = {
+        {5, {6, 6, 6, 6, 6}}, {4, {5, 5, 5, 5, 5}}, {3, {4, 4, 4, 4, 1}}, {12, {5, 5, 5, 5, 5}}};
+    for (const auto &[category, faces] : scorings) {
+        put(faces);
+        form.lblDesc_Click(qint16(category));
+    }
+    QCOMPARE(Module1::Bonus, 35);
+    QCOMPARE(Module1::PipquinCount, 1);
+    QCOMPARE(form.lblTopTotal[1]->caption(), QStringLiteral("35"));
     form.picDiceRoll_Click();
     QCOMPARE(RollNumber, qint16(2));
     Dice = {};

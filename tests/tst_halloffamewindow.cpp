@@ -100,16 +100,29 @@ void Test_halloffamewindow::placedFromMainWindow()
 void Test_halloffamewindow::showsStoredValues()
 {
     Module1::LoadHiScores();
+    Form1 main;
     {
-        // Changed behind the game's back after it loaded the table.
-        QSettings settings(file(), QSettings::IniFormat);
+        Form2 first(&main);
+    }
+    {
+        // Another program changes the file's bytes after the game has read it. Written through
+        // a copy: a QSettings object on the game's own path would share the game's cache and
+        // hide a missing re-read.
+        const QString copy = m_settings->path() + QStringLiteral("/changed.ini");
+        QVERIFY(QFile::copy(file(), copy));
+        QSettings settings(copy, QSettings::IniFormat);
         settings.setValue(key("NAME", 2), QStringLiteral("<b>x</b>"));
         settings.setValue(key("SCORE", 2), QStringLiteral("301"));
         settings.setValue(key("NAME", 4), QString());
         settings.remove(key("SCORE", 7));
         settings.setValue(key("NAME", 10), QStringLiteral("  Zoë \U0001F3B2"));
+        settings.sync();
+        QFile stored(file());
+        QVERIFY(stored.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QFile changed(copy);
+        QVERIFY(changed.open(QIODevice::ReadOnly));
+        stored.write(changed.readAll());
     }
-    Form1 main;
     Form2 form(&main);
 
     QStringList names(10, Title);
@@ -152,12 +165,15 @@ void Test_halloffamewindow::resetAsksFirst()
     QCOMPARE(form.lblName[0]->text(), QStringLiteral("Ann"));
 
     QString text, title;
+    bool yesIsDefault = false, questionIcon = false;
     WhenModal answer([&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         if (!box)
             return;
         text = box->text();
         title = box->windowTitle();
+        yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
+        questionIcon = box->icon() == QMessageBox::Question;
         box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
     });
     form.Command2->click();
@@ -165,6 +181,8 @@ void Test_halloffamewindow::resetAsksFirst()
     QCOMPARE(text,
              QStringLiteral("Are you sure you want to reset the top ten Pipquin hall of fame?"));
     QCOMPARE(title, Title);
+    QVERIFY(yesIsDefault);
+    QVERIFY(questionIcon);
     QVERIFY(form.isVisible());
     const QString first = yes ? Title : QStringLiteral("Ann");
     const QString firstScore = yes ? QStringLiteral("330") : QStringLiteral("400");

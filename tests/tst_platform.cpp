@@ -21,6 +21,8 @@ private Q_SLOTS:
     void disabledFrameKeepsClicksAndLook();
     void geometry_data();
     void geometry();
+    void categoryCaptions_data();
+    void categoryCaptions();
     void captionsFitTheirLabels();
     void imageLibraryIsHidden();
     void endingStopsTheRunningHandler_data();
@@ -110,6 +112,40 @@ void TestPlatform::geometry()
     const QRect got = control == "window" ? QRect(QPoint(0, 0), form.size())
                                           : controls.value(control)->geometry();
     QTEST(got, "pixels");
+}
+
+// Each category's caption, in its frame and row: a caption shown for another category would
+// have the player score one thing while reading another.
+void TestPlatform::categoryCaptions_data()
+{
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("upper");
+    QTest::addColumn<QRect>("twips"); // in its frame
+    const char *const upper[] = {"Ones", "Twos", "Threes", "Fours", "Fives", "Sixes"};
+    for (int k = 0; k < 6; ++k)
+        QTest::newRow(upper[k]) << k << upper[k] << true << QRect(180, 300 + 240 * k, 735, 195);
+    QTest::newRow("Three of a kind")
+        << 6 << "Three of a kind" << false << QRect(180, 300, 1155, 195);
+    QTest::newRow("Full House") << 7 << "Full House" << false << QRect(180, 540, 855, 195);
+    QTest::newRow("Four of a kind") << 8 << "Four of a kind" << false << QRect(180, 780, 1095, 195);
+    QTest::newRow("Low Straight") << 9 << "Low Straight" << false << QRect(180, 1020, 1095, 195);
+    QTest::newRow("High Straight") << 10 << "High Straight" << false << QRect(180, 1260, 1035, 195);
+    QTest::newRow("Chance") << 11 << "Chance" << false << QRect(180, 1500, 735, 195);
+    QTest::newRow("Pipquin !!") << 12 << "Pipquin !!" << false << QRect(180, 1800, 795, 195);
+}
+
+void TestPlatform::categoryCaptions()
+{
+    QFETCH(int, category);
+    QFETCH(QRect, twips);
+    Form1 form;
+    const Label *caption = form.lblDesc[category];
+    QTEST(caption->caption(), "caption");
+    QTEST(caption->parentWidget() == form.fraTopScorecard, "upper");
+    QCOMPARE(caption->geometry(), Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
+    // Its score stands on the same row.
+    QCOMPARE(form.lblSubScore[category]->geometry().top(), caption->geometry().top());
 }
 
 void TestPlatform::captionsFitTheirLabels()

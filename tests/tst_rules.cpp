@@ -27,7 +27,9 @@ private Q_SLOTS:
     void categoryScore();
     void scoringAssignsAndNeverAdds();
     void pipquinStaysOpenAndGrows();
-    void bonusAtSixtyThreeAndKept();
+    void bonusFromSixtyThree_data();
+    void bonusFromSixtyThree();
+    void bonusIsKept();
     void totals();
     void pipquinScoreIsExactPastSixteenBits();
 };
@@ -164,19 +166,35 @@ void TestRules::pipquinStaysOpenAndGrows()
     QCOMPARE(Module1::CategoryScore(Module1::PipquinCategory), qint64(1250));
 }
 
-void TestRules::bonusAtSixtyThreeAndKept()
+void TestRules::bonusFromSixtyThree_data()
+{
+    QTest::addColumn<int>("ones");
+    QTest::addColumn<int>("bonus");
+    // Twos to Fives hold 56 and one six is scored: the sub total is 62 + ones.
+    QTest::newRow("62") << 0 << 0;
+    QTest::newRow("63") << 1 << 35;
+    QTest::newRow("64") << 2 << 35;
+}
+
+void TestRules::bonusFromSixtyThree()
+{
+    using namespace Module1;
+    QFETCH(int, ones);
+    Ones = ones, Twos = 8, Threes = 12, Fours = 16, Fives = 20;
+    put({6, 1, 1, 2, 2});
+    ScoreRule(5);
+    QCOMPARE(UpperSubTotal(), qint64(62 + ones));
+    QTEST(Bonus, "bonus");
+}
+
+// Once earned, the bonus stays, whatever is scored after it, until the slots are cleared.
+void TestRules::bonusIsKept()
 {
     using namespace Module1;
     Ones = 3, Twos = 6, Threes = 9, Fours = 12, Fives = 15; // 45
-    put({6, 6, 1, 1, 1});
-    ScoreRule(5);
-    QCOMPARE(UpperSubTotal(), qint64(57));
-    QCOMPARE(Bonus, 0);
     put({6, 6, 6, 1, 2});
     ScoreRule(5);
-    QCOMPARE(UpperSubTotal(), qint64(63));
     QCOMPARE(Bonus, 35);
-    // Once earned, the bonus stays, whatever is scored after it, until the slots are cleared.
     put({1, 1, 1, 1, 1});
     ScoreRule(5);
     QCOMPARE(UpperSubTotal(), qint64(45));
