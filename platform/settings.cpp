@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <optional>
 
@@ -35,19 +36,21 @@ void removeDeadLock(const QString &file)
     ::close(fd);
 }
 
-struct FileIdentity {
-    bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    bool operator==(const FileIdentity &) const = default;
-};
-
-FileIdentity identityOf(const QString &file)
+// True when the file on disk holds every value written. Read from a copy: QSettings shares one
+// cache per file name, so a second QSettings on the store's own path would only see the memory.
+bool fileHolds(const QString &file, const QHash<QString, QString> &values)
 {
-    struct stat info = {};
-    if (::stat(QFile::encodeName(file).constData(), &info) != 0)
-        return {};
-    return {true, info.st_dev, info.st_ino};
+    QTemporaryDir folder;
+    const QString copy = folder.path() + QStringLiteral("/copy.ini");
+    if (!folder.isValid() || !QFile::copy(file, copy))
+        return false;
+    const QSettings settings(copy, QSettings::IniFormat);
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        const QVariant value = settings.value(it.key());
+        if (value.typeId() != QMetaType::QString || value.toString() != it.value())
+            return false;
+    }
+    return true;
 }
 
 // The text after "key=" on the last line that sets the key in the section, as the file holds
@@ -97,19 +100,24 @@ QString SettingsStore::get(const QString &section, const QString &key,
 void SettingsStore::set(const QString &section, const QString &key, const QString &value)
 {
     m_settings.setValue(keyPath(section, key), value);
+    m_written.insert(keyPath(section, key), value);
 }
 
 bool SettingsStore::commit()
 {
     const QString file = m_settings.fileName();
     removeDeadLock(file);
-    const FileIdentity before = identityOf(file);
     m_settings.sync();
-    // QSettings' status cannot tell: a format error met while reading some other section stays
-    // set after a write that landed. A write that landed renamed a new file over the old one
-    // (QSettings writes atomically or not at all), so the file's identity tells.
-    const FileIdentity after = identityOf(file);
-    return after.exists && !(after == before);
+    switch (m_settings.status()) {
+    case QSettings::NoError:
+        return true;
+    case QSettings::FormatError:
+        // Met while reading a malformed part of the old file, and kept: QSettings records no
+        // later error then, so the status cannot tell how the write went. The file can.
+        return fileHolds(file, m_written);
+    default:
+        return false;
+    }
 }
 
 } // namespace Platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSettings>
 #include <QString>
 
@@ -27,6 +28,7 @@ public:
 
 private:
     QSettings m_settings;
+    QHash<QString, QString> m_written; // by key path, since the store was opened
 };
 
 } // namespace Platform
