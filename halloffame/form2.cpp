@@ -10,7 +10,6 @@
 #include "platform/picturebox.h"
 #include "platform/system.h"
 #include "platform/twips.h"
-#include "play/form1.h"
 
 namespace {
 
@@ -107,10 +106,4 @@ void Form2::Command2_Click()
     Module1::ResetHiScores();
     Module1::LoadHiScores();
     ShowScores();
-}
-
-void Form1::Command2_Click()
-{
-    Form2 form(this);
-    Platform::ShowModal(form);
 }

@@ -1,4 +1,4 @@
-#include "play/dicetray.h"
+#include "play/tray.h"
 
 #include <QPushButton>
 #include <QScopedValueRollback>

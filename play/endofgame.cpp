@@ -4,7 +4,7 @@
 
 #include "halloffame/hiscores.h"
 #include "platform/system.h"
-#include "play/dicetray.h"
+#include "play/tray.h"
 
 // The closing stretch of the scoring click that closed the last category.
 void Form1::EndOfGame()

@@ -16,8 +16,8 @@ constexpr Colour OpenColour = Rgb(80, 90, 250);
 
 // The main window. Its controls hold the game's state that is not a number: which categories
 // are open (caption colour), which dice are held (lamp picture), where the turn stands (the
-// roll button). Its methods live in the folder of the subsystem that owns them: the scorecard
-// in rules/, the hall of fame in halloffame/, the message window in windows/.
+// roll button). Its methods are split by what they do: layout.cpp, dicetray.cpp, turns.cpp,
+// scorecard.cpp, buttons.cpp (the four buttons, Msg, SaveHiScore) and endofgame.cpp.
 class Form1 : public QWidget {
     Q_OBJECT
 public:
@@ -45,10 +45,10 @@ public:
 
     // Event handlers. Qt reaches them only through Platform::ConnectHandler (see layout.cpp);
     // tests may call them directly.
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
+    void Command1_Click(); // "New Game"
+    void Command2_Click(); // "Hi Scores"
+    void Command3_Click(); // "About"
+    void Command4_Click(); // "Exit"
     void lblDesc_Click(qint16 index);
     void picDice_Click(qint16 index);
     void picDiceRoll_Click();
@@ -85,7 +85,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
     void CreateControls();

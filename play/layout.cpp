@@ -10,7 +10,7 @@
 #include "platform/look.h"
 #include "platform/system.h"
 #include "platform/twips.h"
-#include "play/dicetray.h"
+#include "play/tray.h"
 #include "rules/dice.h"
 
 namespace {

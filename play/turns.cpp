@@ -8,8 +8,8 @@
 #include "platform/handler.h"
 #include "platform/pump.h"
 #include "platform/system.h"
-#include "play/dicetray.h"
 #include "play/randomsource.h"
+#include "play/tray.h"
 #include "play/version.h"
 
 using Module1::RollNumber;
@@ -60,14 +60,6 @@ void Form1::NewGame()
     SetDiceRoll(RollNumber);
     picDiceRoll->show();
     picDiceRoll->setEnabled(true);
-}
-
-void Form1::Command1_Click()
-{
-    if (m_busy)
-        return;
-    ResetScorecard();
-    NewGame();
 }
 
 void Form1::lblDesc_Click(qint16 index)

@@ -8,7 +8,7 @@ namespace Module1 {
 
 namespace {
 
-// Slot of each category but the last, whose slot is a count rather than points.
+// Slot of each category, by index, but "Pipquin !!", whose slot is a count rather than points.
 const std::array<int *, 12> categorySlots = {&Ones,        &Twos,        &Threes,       &Fours,
                                              &Fives,       &Sixes,       &ThreeOfAKind, &FullHouse,
                                              &FourOfAKind, &LowStraight, &HighStraight, &Chance};
@@ -16,24 +16,24 @@ const std::array<int *, 12> categorySlots = {&Ones,        &Twos,        &Threes
 int ruleValue(int k)
 {
     switch (k) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5: {
-        const qint16 face = qint16(k + 1);
+    case Category::Ones:
+    case Category::Twos:
+    case Category::Threes:
+    case Category::Fours:
+    case Category::Fives:
+    case Category::Sixes: {
+        const qint16 face = qint16(k - Category::Ones + 1);
         return face * CountDice(face);
     }
-    case 6:
+    case Category::ThreeOfAKind:
         return HasOfAKind(3) ? SumDice() : 0;
-    case 7:
+    case Category::FullHouse:
         return IsFullHouse() ? 25 : 0;
-    case 8:
+    case Category::FourOfAKind:
         return HasOfAKind(4) ? SumDice() : 0;
-    case 9:
+    case Category::LowStraight:
         return IsLowStraight() ? 30 : 0;
-    case 10:
+    case Category::HighStraight:
         return IsHighStraight() ? 40 : 0;
     default:
         return SumDice();
@@ -50,7 +50,7 @@ qint64 PipquinScore(qint64 count)
 bool ScoreRule(int k)
 {
     bool staysOpen = false;
-    if (k == PipquinCategory) {
+    if (k == Category::Pipquin) {
         if (IsPipquin()) {
             ++PipquinCount;
             staysOpen = true;
@@ -66,7 +66,7 @@ bool ScoreRule(int k)
 
 qint64 CategoryScore(int k)
 {
-    return k == PipquinCategory ? PipquinScore(PipquinCount) : *categorySlots[k];
+    return k == Category::Pipquin ? PipquinScore(PipquinCount) : *categorySlots[k];
 }
 
 qint64 UpperSubTotal()

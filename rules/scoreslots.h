@@ -2,6 +2,27 @@
 
 #include <QtGlobal>
 
+// The thirteen categories by their index, which is also the index of their caption and score
+// label in the scorecard: the upper section first.
+namespace Category {
+enum : qint16 {
+    Ones,
+    Twos,
+    Threes,
+    Fours,
+    Fives,
+    Sixes,
+    ThreeOfAKind,
+    FullHouse,
+    FourOfAKind,
+    LowStraight,
+    HighStraight,
+    Chance,
+    Pipquin, // five of a kind, scored again and again
+    Count
+};
+} // namespace Category
+
 namespace Module1 {
 
 // The score of one game. Slots and totals are wider than the 16 bits the scores need, so the
@@ -21,8 +42,6 @@ inline int HighStraight = 0;
 inline int Chance = 0;
 inline int PipquinCount = 0; // how often "Pipquin !!" was scored with five of a kind
 
-constexpr int CategoryCount = 13;
-constexpr int PipquinCategory = 12;
 constexpr int BonusThreshold = 63;
 constexpr int BonusValue = 35;
 

@@ -1,7 +1,19 @@
 #pragma once
 
+// What the tests share: a settings store of their own, and a player who answers every modal
+// window, so that no test can hang on one.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
 
 // Points the per-user settings store at a fresh empty folder for the life of the object.
 class ThrowAwaySettings {
@@ -22,17 +34,11 @@ private:
     QTemporaryDir m_dir;
 };
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QInputDialog>
-#include <QTimer>
-
-#include <functional>
-
-// Answers the modal windows that the game opens, as a player would: types `name` into an
-// input box and confirms it (or cancels when `cancel` is set), and presses "OK" in any other
-// window. `seen` lists the window titles in the order they were answered; `onOpen` runs first
-// for each, while the window is up.
+// Answers the modal windows that open while it lives, one after another. For each it records
+// the title in `seen` and runs `onOpen` (a test's own look at the window, or its own answer);
+// if the window is still open after that, it answers as a player would: types `name` into an
+// input box and confirms it (or cancels when `cancel` is set), presses a message box's default
+// button, or "OK"; a window with none of these is closed.
 class ModalAnswerer : public QObject {
 public:
     QString name = QStringLiteral("Tester");
@@ -42,6 +48,7 @@ public:
 
     ModalAnswerer()
     {
+        // Polls: a window may not be modal yet when the event loop first turns.
         connect(&m_timer, &QTimer::timeout, this, [this] { answer(); });
         m_timer.start(5);
     }
@@ -56,19 +63,30 @@ private:
         seen << modal->windowTitle();
         if (onOpen)
             onOpen(modal);
+        if (m_last.isNull() || QApplication::activeModalWidget() != modal)
+            return;
         if (auto *input = qobject_cast<QInputDialog *>(modal)) {
             input->setTextValue(name);
             cancel ? input->reject() : input->accept();
-            return;
-        }
-        for (QAbstractButton *button : modal->findChildren<QAbstractButton *>()) {
-            if (button->text() == QLatin1String("OK")) {
-                button->click();
-                return;
-            }
+        } else if (auto *box = qobject_cast<QMessageBox *>(modal); box && box->defaultButton()) {
+            box->defaultButton()->click();
+        } else if (QAbstractButton *ok = okButton(modal)) {
+            ok->click();
+        } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
+            dialog->done(QDialog::Rejected);
         }
     }
 
+    static QAbstractButton *okButton(QWidget *window)
+    {
+        for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+            if (button->text() == QLatin1String("OK"))
+                return button;
+        }
+        return nullptr;
+    }
+
     QTimer m_timer;
-    QWidget *m_last = nullptr;
+    // Guarded: the next window may be built where the last one stood.
+    QPointer<QWidget> m_last;
 };

@@ -3,8 +3,9 @@
 
 #include "halloffame/form2.h"
 #include "halloffame/hiscores.h"
-#include "play/dicetray.h"
+#include "lastturn.h"
 #include "play/form1.h"
+#include "play/tray.h"
 #include "rules/dice.h"
 #include "rules/scoreslots.h"
 #include "testsupport.h"
@@ -23,10 +24,6 @@ private Q_SLOTS:
     void rankTenThatIsNoNumber();
 
 private:
-    // Leaves only "Chance" open with the dice on five ones, so that its click ends the game
-    // with the given total.
-    void lastTurnFor(int total);
-
     std::unique_ptr<ThrowAwaySettings> m_settings;
     std::unique_ptr<Form1> m_form;
 };
@@ -46,16 +43,6 @@ void TestEndOfGame::init()
     Module1::LoadHiScores();
     for (Label *caption : m_form->lblDesc)
         caption->setColour(OpenColour);
-}
-
-void TestEndOfGame::lastTurnFor(int total)
-{
-    for (int k = 0; k < Module1::CategoryCount; ++k) {
-        if (k != 11)
-            m_form->lblDesc[k]->setColour(0);
-    }
-    Module1::ThreeOfAKind = total - 5;
-    Module1::Dice = {1, 1, 1, 1, 1, 0};
 }
 
 void TestEndOfGame::finalTotal_data()
@@ -79,7 +66,7 @@ void TestEndOfGame::finalTotal()
     QFETCH(int, rank);
     QFETCH(QString, name);
     Form1 &form = *m_form;
-    lastTurnFor(total);
+    LeaveOnlyChanceFor(form, total);
 
     ModalAnswerer answerer;
     answerer.name = cancel ? QStringLiteral("typed, then cancelled") : name;
@@ -107,7 +94,7 @@ void TestEndOfGame::finalTotal()
             prompt = message->Label1->caption();
         }
     };
-    form.lblDesc_Click(11);
+    form.lblDesc_Click(Category::Chance);
 
     QVERIFY(trayOffWhileOpen);
     if (rank == 0) {
@@ -133,7 +120,7 @@ void TestEndOfGame::finalTotal()
     }
     // Only then the next game, from zero.
     QCOMPARE(form.lblTopTotal[4]->caption(), QStringLiteral("0"));
-    QCOMPARE(form.lblDesc[11]->colour(), OpenColour);
+    QCOMPARE(form.lblDesc[Category::Chance]->colour(), OpenColour);
     QCOMPARE(Module1::RollNumber, qint16(1));
     QVERIFY(form.picDiceRoll->isEnabled());
 }
@@ -141,9 +128,9 @@ void TestEndOfGame::finalTotal()
 void TestEndOfGame::rankTenThatIsNoNumber()
 {
     HiScoreTable[9].Score = QStringLiteral("ten");
-    lastTurnFor(5);
+    LeaveOnlyChanceFor(*m_form, 5);
     ModalAnswerer answerer;
-    m_form->lblDesc_Click(11);
+    m_form->lblDesc_Click(Category::Chance);
     // A rank-10 score that is no number counts as 0, so any total above 0 ranks.
     QCOMPARE(answerer.seen.value(0), QStringLiteral("Pipquin - New Hi Score!!!"));
     QCOMPARE(HiScoreTable[9].Score, QStringLiteral("5"));

@@ -8,9 +8,9 @@
 #include "art/artwork.h"
 #include "halloffame/hiscores.h"
 #include "platform/pump.h"
-#include "play/dicetray.h"
 #include "play/form1.h"
 #include "play/randomsource.h"
+#include "play/tray.h"
 #include "rules/dice.h"
 #include "rules/scoreslots.h"
 #include "testsupport.h"
@@ -146,7 +146,7 @@ void TestGame::clicksDuringTheStartUpWait()
     // Fires at the start-up's first pump, long before the first game is open.
     QTimer::singleShot(0, &form, [&] {
         clicked = true;
-        form.lblDesc_Click(6);
+        form.lblDesc_Click(Category::ThreeOfAKind);
         form.picDiceRoll_Click();
         form.Command1_Click();
     });
@@ -156,7 +156,7 @@ void TestGame::clicksDuringTheStartUpWait()
     // Lamps off, the pump after showing, then the opening: its pump, the flash and the roll.
     // Nothing more ran: no scoring, no turn, no second opening.
     QCOMPARE(Platform::PumpCount() - before, quint64(5 + 1 + 1 + 400053 + 11 * (40001 + 5)));
-    QCOMPARE(form.lblDesc[6]->colour(), OpenColour);
+    QCOMPARE(form.lblDesc[Category::ThreeOfAKind]->colour(), OpenColour);
     QCOMPARE(form.lblTopTotal[4]->caption(), QStringLiteral("0"));
     QCOMPARE(RollNumber, qint16(1));
 }
@@ -192,20 +192,20 @@ void TestGame::dieHeldBeforeItsFirstRollScoresItsSix()
                                        [&](auto *f) { return f->picture() == die->picture(); });
         shown += int(face - form.BaseDice.begin()) + 1;
     }
-    form.lblDesc_Click(11);
-    QCOMPARE(form.lblSubScore[11]->caption(), QString::number(shown));
+    form.lblDesc_Click(Category::Chance);
+    QCOMPARE(form.lblSubScore[Category::Chance]->caption(), QString::number(shown));
 }
 
 void TestGame::closedCaptionIgnoresClicks()
 {
     Form1 &form = loaded();
-    form.lblDesc[4]->setColour(0);
+    form.lblDesc[Category::Fives]->setColour(0);
     put({5, 5, 5, 5, 5});
     const quint64 pumps = Platform::PumpCount();
-    form.lblDesc_Click(4);
+    form.lblDesc_Click(Category::Fives);
     QCOMPARE(Platform::PumpCount(), pumps);
     QCOMPARE(Module1::Fives, 0);
-    QCOMPARE(form.lblSubScore[4]->caption(), QStringLiteral("0"));
+    QCOMPARE(form.lblSubScore[Category::Fives]->caption(), QStringLiteral("0"));
     QVERIFY(form.fraTopScorecard->isEnabled());
 }
 
@@ -234,12 +234,12 @@ void TestGame::scoringStartsTheNextTurn()
         sawFramesOff = !form.fraTopScorecard->isEnabled() && !form.fraBottomScorecard->isEnabled();
     });
     look.start(0);
-    form.lblDesc_Click(3);
+    form.lblDesc_Click(Category::Fours);
     QVERIFY(sawLampsFree);
     QVERIFY(sawButtonReady);
     QVERIFY(sawFramesOff);
-    QCOMPARE(form.lblSubScore[3]->caption(), QStringLiteral("12"));
-    QCOMPARE(form.lblDesc[3]->colour(), Colour(0));
+    QCOMPARE(form.lblSubScore[Category::Fours]->caption(), QStringLiteral("12"));
+    QCOMPARE(form.lblDesc[Category::Fours]->colour(), Colour(0));
     QCOMPARE(RollNumber, qint16(1));
     QVERIFY(form.fraTopScorecard->isEnabled() && form.fraBottomScorecard->isEnabled());
 }
@@ -254,11 +254,21 @@ void TestGame::scriptedGame()
         const char *score;
     };
     const Step steps[] = {
-        {12, {3, 3, 3, 3, 3}, "50"}, {12, {6, 6, 6, 6, 6}, "200"}, {0, {1, 1, 1, 2, 3}, "3"},
-        {1, {2, 2, 2, 5, 6}, "6"},   {2, {3, 3, 3, 1, 1}, "9"},    {3, {4, 4, 4, 4, 2}, "16"},
-        {4, {5, 5, 5, 1, 2}, "15"},  {5, {6, 6, 6, 2, 3}, "18"},   {6, {2, 2, 2, 5, 6}, "17"},
-        {7, {6, 6, 6, 2, 2}, "25"},  {8, {6, 6, 6, 1, 1}, "0"},    {9, {2, 3, 4, 5, 6}, "30"},
-        {10, {5, 1, 3, 2, 4}, "40"}, {11, {1, 3, 5, 6, 6}, "21"},  {12, {1, 2, 3, 4, 6}, "200"},
+        {Category::Pipquin, {3, 3, 3, 3, 3}, "50"},
+        {Category::Pipquin, {6, 6, 6, 6, 6}, "200"},
+        {Category::Ones, {1, 1, 1, 2, 3}, "3"},
+        {Category::Twos, {2, 2, 2, 5, 6}, "6"},
+        {Category::Threes, {3, 3, 3, 1, 1}, "9"},
+        {Category::Fours, {4, 4, 4, 4, 2}, "16"},
+        {Category::Fives, {5, 5, 5, 1, 2}, "15"},
+        {Category::Sixes, {6, 6, 6, 2, 3}, "18"},
+        {Category::ThreeOfAKind, {2, 2, 2, 5, 6}, "17"},
+        {Category::FullHouse, {6, 6, 6, 2, 2}, "25"},
+        {Category::FourOfAKind, {6, 6, 6, 1, 1}, "0"},
+        {Category::LowStraight, {2, 3, 4, 5, 6}, "30"},
+        {Category::HighStraight, {5, 1, 3, 2, 4}, "40"},
+        {Category::Chance, {1, 3, 5, 6, 6}, "21"},
+        {Category::Pipquin, {1, 2, 3, 4, 6}, "200"},
     };
     Form1 &form = loaded();
     for (const Step &step : steps) {
@@ -268,7 +278,7 @@ void TestGame::scriptedGame()
         const int category = step.category;
         form.lblDesc_Click(qint16(category));
         QCOMPARE(form.lblSubScore[category]->caption(), QLatin1String(step.score));
-        const bool open = category == Module1::PipquinCategory;
+        const bool open = category == Category::Pipquin;
         QCOMPARE(form.lblDesc[category]->colour(), open ? OpenColour : Colour(0));
     }
     // Upper 67 earns the bonus; lower 17 + 25 + 0 + 30 + 40 + 21 + 200 = 333.
@@ -285,7 +295,7 @@ void TestGame::scriptedGame()
             overAtTheEnd = form.IsTheGameOver();
         }
     };
-    form.lblDesc_Click(12);
+    form.lblDesc_Click(Category::Pipquin);
     QCOMPARE(totalsAtTheEnd, (QStringList{"67", "35", "102", "333", "435"}));
     QVERIFY(overAtTheEnd);
     QCOMPARE(texts(form.lblTopTotal), QStringList(5, QStringLiteral("0")));
@@ -297,13 +307,13 @@ void TestGame::scriptedGame()
 void TestGame::pipquinAloneDoesNotEndTheGame()
 {
     Form1 &form = loaded();
-    for (int k = 0; k < 12; ++k)
+    for (int k = 0; k < Category::Pipquin; ++k)
         form.lblDesc[k]->setColour(0);
     put({2, 2, 2, 2, 2});
-    form.lblDesc_Click(12);
-    QCOMPARE(form.lblDesc[12]->colour(), OpenColour);
+    form.lblDesc_Click(Category::Pipquin);
+    QCOMPARE(form.lblDesc[Category::Pipquin]->colour(), OpenColour);
     QVERIFY(!form.IsTheGameOver());
-    QCOMPARE(form.lblSubScore[12]->caption(), QStringLiteral("50"));
+    QCOMPARE(form.lblSubScore[Category::Pipquin]->caption(), QStringLiteral("50"));
     QCOMPARE(RollNumber, qint16(1));
 }
 

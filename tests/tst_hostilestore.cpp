@@ -12,6 +12,7 @@
 
 #include "halloffame/form2.h"
 #include "halloffame/hiscores.h"
+#include "lastturn.h"
 #include "play/form1.h"
 #include "rules/dice.h"
 #include "rules/scoreslots.h"
@@ -198,11 +199,7 @@ void TestHostileStore::hostileFileThroughAGame()
     }
     QCOMPARE(HiScoreTable, before);
 
-    // The last turn: only "Chance" open, five ones on the dice.
-    for (int k = 0; k < Module1::CategoryCount; ++k)
-        m_form->lblDesc[k]->setColour(k == 11 ? OpenColour : 0);
-    Module1::ThreeOfAKind = qint16(total - 5);
-    Module1::Dice = {1, 1, 1, 1, 1, 0};
+    LeaveOnlyChanceFor(*m_form, total);
     ModalAnswerer answerer;
     answerer.name = name.isEmpty() ? QStringLiteral("typed, then cancelled") : name;
     answerer.cancel = name.isEmpty();
@@ -213,7 +210,7 @@ void TestHostileStore::hostileFileThroughAGame()
                 shown[i] = {hof->lblName[i]->caption(), hof->lblScore[i]->caption()};
         }
     };
-    m_form->lblDesc_Click(11);
+    m_form->lblDesc_Click(Category::Chance);
 
     const Table after =
         rank == 0

@@ -7,8 +7,8 @@
 #include "platform/pump.h"
 #include "platform/system.h"
 #include "platform/twips.h"
-#include "play/dicetray.h"
 #include "play/form1.h"
+#include "play/tray.h"
 
 class TestPlatform : public QObject {
     Q_OBJECT

@@ -107,24 +107,34 @@ void TestRules::categoryScore_data()
     QTest::addColumn<int>("category");
     QTest::addColumn<Faces>("dice");
     QTest::addColumn<qint64>("score");
-    QTest::newRow("fours") << 3 << Faces{4, 4, 1, 4, 6} << qint64(12);
-    QTest::newRow("fours, none") << 3 << Faces{1, 2, 3, 5, 6} << qint64(0);
-    QTest::newRow("ones") << 0 << Faces{1, 1, 2, 3, 1} << qint64(3);
-    QTest::newRow("sixes") << 5 << Faces{6, 6, 6, 6, 6} << qint64(30);
-    QTest::newRow("three of a kind") << 6 << Faces{2, 2, 2, 5, 6} << qint64(17);
-    QTest::newRow("three of a kind in five") << 6 << Faces{3, 3, 3, 3, 3} << qint64(15);
-    QTest::newRow("three of a kind, two pairs") << 6 << Faces{2, 2, 5, 5, 6} << qint64(0);
-    QTest::newRow("four of a kind") << 8 << Faces{6, 6, 6, 6, 1} << qint64(25);
-    QTest::newRow("four of a kind, full house") << 8 << Faces{6, 6, 6, 1, 1} << qint64(0);
-    QTest::newRow("full house") << 7 << Faces{6, 6, 6, 2, 2} << qint64(25);
-    QTest::newRow("full house, five of a kind") << 7 << Faces{4, 4, 4, 4, 4} << qint64(0);
-    QTest::newRow("low straight from high") << 9 << Faces{2, 3, 4, 5, 6} << qint64(30);
-    QTest::newRow("low straight, none") << 9 << Faces{1, 2, 3, 5, 6} << qint64(0);
-    QTest::newRow("high straight") << 10 << Faces{5, 3, 1, 2, 4} << qint64(40);
-    QTest::newRow("high straight, low only") << 10 << Faces{1, 2, 3, 4, 6} << qint64(0);
-    QTest::newRow("chance") << 11 << Faces{1, 3, 5, 6, 6} << qint64(21);
-    QTest::newRow("pipquin") << 12 << Faces{2, 2, 2, 2, 2} << qint64(50);
-    QTest::newRow("pipquin, none") << 12 << Faces{2, 2, 2, 2, 3} << qint64(0);
+    QTest::newRow("fours") << int(Category::Fours) << Faces{4, 4, 1, 4, 6} << qint64(12);
+    QTest::newRow("fours, none") << int(Category::Fours) << Faces{1, 2, 3, 5, 6} << qint64(0);
+    QTest::newRow("ones") << int(Category::Ones) << Faces{1, 1, 2, 3, 1} << qint64(3);
+    QTest::newRow("sixes") << int(Category::Sixes) << Faces{6, 6, 6, 6, 6} << qint64(30);
+    QTest::newRow("three of a kind")
+        << int(Category::ThreeOfAKind) << Faces{2, 2, 2, 5, 6} << qint64(17);
+    QTest::newRow("three of a kind in five")
+        << int(Category::ThreeOfAKind) << Faces{3, 3, 3, 3, 3} << qint64(15);
+    QTest::newRow("three of a kind, two pairs")
+        << int(Category::ThreeOfAKind) << Faces{2, 2, 5, 5, 6} << qint64(0);
+    QTest::newRow("four of a kind")
+        << int(Category::FourOfAKind) << Faces{6, 6, 6, 6, 1} << qint64(25);
+    QTest::newRow("four of a kind, full house")
+        << int(Category::FourOfAKind) << Faces{6, 6, 6, 1, 1} << qint64(0);
+    QTest::newRow("full house") << int(Category::FullHouse) << Faces{6, 6, 6, 2, 2} << qint64(25);
+    QTest::newRow("full house, five of a kind")
+        << int(Category::FullHouse) << Faces{4, 4, 4, 4, 4} << qint64(0);
+    QTest::newRow("low straight from high")
+        << int(Category::LowStraight) << Faces{2, 3, 4, 5, 6} << qint64(30);
+    QTest::newRow("low straight, none")
+        << int(Category::LowStraight) << Faces{1, 2, 3, 5, 6} << qint64(0);
+    QTest::newRow("high straight")
+        << int(Category::HighStraight) << Faces{5, 3, 1, 2, 4} << qint64(40);
+    QTest::newRow("high straight, low only")
+        << int(Category::HighStraight) << Faces{1, 2, 3, 4, 6} << qint64(0);
+    QTest::newRow("chance") << int(Category::Chance) << Faces{1, 3, 5, 6, 6} << qint64(21);
+    QTest::newRow("pipquin") << int(Category::Pipquin) << Faces{2, 2, 2, 2, 2} << qint64(50);
+    QTest::newRow("pipquin, none") << int(Category::Pipquin) << Faces{2, 2, 2, 2, 3} << qint64(0);
 }
 
 void TestRules::categoryScore()
@@ -135,9 +145,9 @@ void TestRules::categoryScore()
     put(dice);
     const bool staysOpen = Module1::ScoreRule(category);
     QCOMPARE(Module1::CategoryScore(category), score);
-    QCOMPARE(staysOpen, category == Module1::PipquinCategory && score > 0);
+    QCOMPARE(staysOpen, category == Category::Pipquin && score > 0);
     // No other category moved.
-    for (int k = 0; k < Module1::CategoryCount; ++k) {
+    for (int k = 0; k < Category::Count; ++k) {
         if (k != category)
             QCOMPARE(Module1::CategoryScore(k), qint64(0));
     }
@@ -146,10 +156,10 @@ void TestRules::categoryScore()
 void TestRules::scoringAssignsAndNeverAdds()
 {
     put({6, 6, 6, 6, 1});
-    Module1::ScoreRule(11);
+    Module1::ScoreRule(Category::Chance);
     QCOMPARE(Module1::Chance, 25);
     put({1, 1, 1, 2, 2});
-    Module1::ScoreRule(11);
+    Module1::ScoreRule(Category::Chance);
     QCOMPARE(Module1::Chance, 7);
 }
 
@@ -158,12 +168,12 @@ void TestRules::pipquinStaysOpenAndGrows()
     put({5, 5, 5, 5, 5});
     const qint64 expected[] = {50, 200, 450, 800, 1250};
     for (qint64 score : expected) {
-        QVERIFY(Module1::ScoreRule(Module1::PipquinCategory));
-        QCOMPARE(Module1::CategoryScore(Module1::PipquinCategory), score);
+        QVERIFY(Module1::ScoreRule(Category::Pipquin));
+        QCOMPARE(Module1::CategoryScore(Category::Pipquin), score);
     }
     put({5, 5, 5, 5, 4});
-    QVERIFY(!Module1::ScoreRule(Module1::PipquinCategory));
-    QCOMPARE(Module1::CategoryScore(Module1::PipquinCategory), qint64(1250));
+    QVERIFY(!Module1::ScoreRule(Category::Pipquin));
+    QCOMPARE(Module1::CategoryScore(Category::Pipquin), qint64(1250));
 }
 
 void TestRules::bonusFromSixtyThree_data()

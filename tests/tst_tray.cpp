@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "platform/pump.h"
-#include "play/dicetray.h"
 #include "play/form1.h"
 #include "play/randomsource.h"
+#include "play/tray.h"
 #include "rules/dice.h"
 
 using Module1::Dice;

@@ -16,7 +16,7 @@ void Form1::ResetScorecard()
 void Form1::ResetDisplay()
 {
     const auto show = [](Label *label, qint64 value) { label->setCaption(QString::number(value)); };
-    for (int k = 0; k < Module1::CategoryCount; ++k)
+    for (int k = 0; k < Category::Count; ++k)
         show(lblSubScore[k], Module1::CategoryScore(k));
     const qint64 upper = Module1::UpperSubTotal();
     show(lblTopTotal[0], upper);

@@ -1,0 +1,55 @@
+#include "play/form1.h"
+
+#include "halloffame/form2.h"
+#include "halloffame/hiscores.h"
+#include "platform/system.h"
+#include "play/tray.h"
+#include "windows/form3.h"
+#include "windows/form4.h"
+
+// The four command buttons, and the two ways the end of a game speaks to the player. Every
+// window they open lives only while it is shown: each call builds one afresh, and it is gone
+// when the call returns.
+
+// "New Game": the game under way is dropped, not compared with the hall of fame.
+void Form1::Command1_Click()
+{
+    if (m_busy)
+        return;
+    ResetScorecard();
+    NewGame();
+}
+
+// "Hi Scores"
+void Form1::Command2_Click()
+{
+    Form2 form(this);
+    Platform::ShowModal(form);
+}
+
+// "About"
+void Form1::Command3_Click()
+{
+    Form4 form(this);
+    Platform::ShowModal(form);
+}
+
+// "Exit": closing the window ends the program (closeEvent).
+void Form1::Command4_Click()
+{
+    close();
+}
+
+void Form1::Msg(const QString &sIn)
+{
+    Form3 form(this);
+    form.Label1->setCaption(sIn);
+    Platform::ShowModal(form);
+}
+
+void Form1::SaveHiScore(const QString &sName, const QString &sScore)
+{
+    // A store that cannot be written does not stop the game: the entry stays in the table
+    // for this run and the hall of fame window shows it.
+    Module1::SaveHiScoreEntry(sName, sScore);
+}
