@@ -85,7 +85,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
     void CreateControls();
