@@ -1,10 +1,11 @@
 #!/bin/bash
-# A whole game, every open caption clicked in turn, enters the name typed and confirmed with
-# Return in the hall of fame at the rank its total earns; the hall of fame window that follows
-# stays open until Return presses its OK, and a new game opens. Then the about window closes
-# on a right click, and the hall of fame window opened in the middle of a roll holds the roll
-# until it closes, after which the roll runs to its end. Last, with every rank out of reach,
-# a second whole game ends with the message window, which Return closes, and a new game opens.
+# A whole game, every open caption clicked in turn, asks for a name, and a close request to
+# the main window meanwhile is refused. The name typed and confirmed with Return enters the
+# hall of fame at the rank the total earns; the hall of fame window that follows stays open
+# until Return presses its OK, and a new game opens. Then the about window closes on a right
+# click, and the hall of fame window opened in the middle of a roll holds the roll until it
+# closes, after which the roll runs to its end. Last, with every rank out of reach, a second
+# whole game ends with the message window, which Return closes, and a new game opens.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 
@@ -24,6 +25,12 @@ launch
 wait_turn_ready 60 || fail "the opening flash and roll did not end"
 play_game
 [ "$END_KIND" = input ] || fail "the total did not qualify: the $END_KIND window showed"
+# Closing the main window is refused while the name prompt is open: the total is not lost.
+close_request "$MAIN"
+sleep 1.5
+game_running || fail "a close request during the name prompt ended the game"
+[ -n "$(find_window "$INPUT_TITLE")" ] || fail "a close request to the main window took the name prompt"
+note "a close request during the name prompt was refused"
 answer_input_box "$END_WIN" "$PLAYER"
 hof=$(wait_window "$HOF_TITLE" 20) || fail "no hall of fame window after the input box"
 # The Return that confirmed the name must not press OK here as well.
