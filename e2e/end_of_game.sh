@@ -1,8 +1,11 @@
 #!/bin/bash
-# A whole game, every open caption clicked in turn, enters the typed name in the hall of fame
-# at the rank its total earns, and a new game opens. Then the about window closes on a right
+# A whole game, every open caption clicked in turn, asks for a name, and a close request to
+# the main window meanwhile is refused. The name typed and confirmed with Return enters the
+# hall of fame at the rank the total earns; the hall of fame window that follows stays open
+# until Return presses its OK, and a new game opens. Then the about window closes on a right
 # click, and the hall of fame window opened in the middle of a roll holds the roll until it
-# closes, after which the roll runs to its end.
+# closes, after which the roll runs to its end. Last, with every rank out of reach, a second
+# whole game ends with the message window, which Return closes, and a new game opens.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 
@@ -22,9 +25,19 @@ launch
 wait_turn_ready 60 || fail "the opening flash and roll did not end"
 play_game
 [ "$END_KIND" = input ] || fail "the total did not qualify: the $END_KIND window showed"
+# Closing the main window is refused while the name prompt is open: the total is not lost.
+close_request "$MAIN"
+sleep 1.5
+game_running || fail "a close request during the name prompt ended the game"
+[ -n "$(find_window "$INPUT_TITLE")" ] || fail "a close request to the main window took the name prompt"
+note "a close request during the name prompt was refused"
 answer_input_box "$END_WIN" "$PLAYER"
 hof=$(wait_window "$HOF_TITLE" 20) || fail "no hall of fame window after the input box"
-close_hall_of_fame "$hof"
+# The Return that confirmed the name must not press OK here as well.
+sleep 1
+[ -n "$(find_window "$HOF_TITLE")" ] || fail "the hall of fame window closed by itself"
+close_with_return "$hof" "$HOF_TITLE"
+note "Return confirmed the name, then closed the hall of fame window"
 
 # The stored table: the seeded one with the new entry inserted at its rank.
 mapfile -t stored_names < <(for r in {01..10}; do sed -n "s/^NAME$r=//p" "$ini"; done)
@@ -87,5 +100,22 @@ while :; do
 done
 [ -n "$changed" ] || fail "the dice did not change after the hall of fame window closed"
 note "the roll ran on to its end after the hall of fame window closed"
+
+# Every rank out of reach. The hall of fame window reads the file anew, and the game's table
+# takes it.
+{
+    echo "[HiScores]"
+    for i in {0..9}; do
+        printf 'NAME%02d=%s\nSCORE%02d=%s\n' $((i + 1)) "${NAMES[i]}" $((i + 1)) $((1000000 - i))
+    done
+} >"$ini"
+click_button 1
+hof=$(wait_window "$HOF_TITLE" 20) || fail "no hall of fame window from Hi Scores"
+close_with_return "$hof" "$HOF_TITLE"
+play_game
+[ "$END_KIND" = message ] || fail "a total ranked against a table of huge scores"
+close_with_return "$END_WIN" "$MSG_TITLE"
+note "Return closed the message window"
+check_new_game
 
 exit_game

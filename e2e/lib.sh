@@ -421,6 +421,14 @@ close_message() {
     wait_window_gone "$MSG_TITLE" 20 || fail "OK did not close the message window"
 }
 
+# Presses Return in window $1, titled $2, whose OK holds the focus; it must close.
+close_with_return() {
+    local win=$1 title=$2
+    timeout 10 xdotool windowactivate --sync "$win" >/dev/null 2>&1
+    xdotool key Return
+    wait_window_gone "$title" 20 || fail "Return did not close the window $title"
+}
+
 # After the end of a game: every caption open again and the new game's first roll made.
 check_new_game() {
     local shot="$E2E_TMP/new.miff" all="open open open open open open open open open open open open open"

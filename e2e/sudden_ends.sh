@@ -1,7 +1,10 @@
 #!/bin/bash
-# Exit and the window manager's close request, each at 20 random moments (in the opening
-# flash, in a roll, with the hall of fame or about window open), end the program within one
-# second with status 0. Seeded: E2E_SEED=<n> replays a run.
+# Exit and the window manager's close request, each at 20 random moments outside modal
+# windows (in the opening flash, in the opening roll, in a roll of the roll button), end the
+# program within one second with status 0. At half as many more, a close request while the
+# hall of fame or about window is open (opened at a random moment) is refused: the window
+# stays and the game runs on; once the window is closed, a close request ends the program
+# within one second with status 0. Seeded: E2E_SEED=<n> replays a run.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 
@@ -11,6 +14,7 @@ TRIALS=${E2E_TRIALS:-20}
 note "seed $SEED ($TRIALS trials each)"
 shot="$E2E_TMP/shot.miff"
 failures=()
+runs=0
 
 # Sleeps a random time below $1 milliseconds; sets SLEPT.
 random_pause() {
@@ -62,8 +66,35 @@ reach_moment() {
     esac
 }
 
+# Closes the modal window that reach_moment opened, as the player does: OK in the hall of
+# fame, a click on the about window.
+close_modal() {
+    if [ "$1" = about ]; then
+        click_twips "$WINDOW" 1500 1500 || return 1
+        wait_for 20 0.1 eval '! xwininfo -id "$WINDOW" 2>/dev/null | grep -q IsViewable'
+    else
+        click_twips "$WINDOW" $((3900 + 427)) $((2940 + 187)) || return 1
+        wait_window_gone "$HOF_TITLE" 20
+    fi
+}
+
+# True while window $1 is mapped.
+viewable() {
+    xwininfo -id "$1" 2>/dev/null | grep -q IsViewable
+}
+
+# Kills a game that a failed trial left behind.
+abandon() {
+    if game_running; then
+        kill "$GAME_PID"
+    fi
+    wait "$GAME_PID"
+    GAME_PID=
+}
+
 trial() {
     local how=$1 n=$2 kind=$3 t0 what
+    runs=$((runs + 1))
     launch
     MOMENT=
     if ! reach_moment "$kind"; then
@@ -78,6 +109,36 @@ trial() {
         failures[-1]+=" (status $?)"
         GAME_PID=
         return
+    fi
+    if [ "$how" = refused ]; then
+        close_request "$MAIN"
+        what="close request $MAIN_TITLE $MOMENT"
+        sleep 1.5
+        if ! game_running; then
+            wait "$GAME_PID"
+            failures+=("$how #$n: $what: the game ended (status $?); it must refuse the request")
+            GAME_PID=
+            return
+        fi
+        if ! viewable "$WINDOW" || ! viewable "$MAIN"; then
+            failures+=("$how #$n: $what: a window went; windows open: $(game_windows)")
+            abandon
+            return
+        fi
+        if ! close_modal "$kind"; then
+            failures+=("$how #$n: $what: the $kind window did not close; windows: $(game_windows)")
+            abandon
+            return
+        fi
+        # The refused request must not come back once the window has gone.
+        sleep 0.5
+        if ! game_running || ! viewable "$MAIN"; then
+            failures+=("$how #$n: $what: the game ended after the $kind window closed")
+            abandon
+            return
+        fi
+        MOMENT="once the $kind window had closed (opened ${SLEPT} ms after the main window"
+        MOMENT+=" showed, it stayed through a close request)"
     fi
     t0=$(now_ms)
     if [ "$how" = exit ]; then
@@ -109,16 +170,20 @@ trial() {
     fi
 }
 
-# Exit cannot be pressed while a modal window is open: the main window takes no input then.
-exit_kinds=(flash flash opening-roll opening-roll button-roll)
-close_kinds=(flash opening-roll button-roll hall-of-fame about)
+# While a modal window is open the main window takes no input: Exit cannot be pressed, and
+# a close request is refused.
+kinds=(flash opening-roll button-roll)
+modal_kinds=(hall-of-fame about)
 for n in $(seq 1 "$TRIALS"); do
-    trial exit "$n" "${exit_kinds[RANDOM % ${#exit_kinds[@]}]}"
-    trial close "$n" "${close_kinds[RANDOM % ${#close_kinds[@]}]}"
+    trial exit "$n" "${kinds[RANDOM % ${#kinds[@]}]}"
+    trial close "$n" "${kinds[RANDOM % ${#kinds[@]}]}"
+    if [ $((n % 2)) -eq 1 ]; then
+        trial refused "$n" "${modal_kinds[n / 2 % 2]}"
+    fi
 done
 
 if [ "${#failures[@]}" -gt 0 ]; then
     printf 'FAIL: %s\n' "${failures[@]}" >&2
-    fail "${#failures[@]} of $((2 * TRIALS)) sudden ends went wrong (seed $SEED; replay with E2E_SEED=$SEED)"
+    fail "${#failures[@]} of $runs sudden ends went wrong (seed $SEED; replay with E2E_SEED=$SEED)"
 fi
-note "all $((2 * TRIALS)) sudden ends were clean (seed $SEED)"
+note "all $runs sudden ends were clean (seed $SEED)"

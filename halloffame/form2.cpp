@@ -31,9 +31,6 @@ Label *makeLabel(QWidget *parent, QRect twips, Qt::Alignment align)
 QPushButton *makeButton(QWidget *parent, const QString &caption, QRect twips)
 {
     auto *button = new QPushButton(caption, parent);
-    // Enter must not close the window behind the player's back: no default button.
-    button->setAutoDefault(false);
-    button->setDefault(false);
     button->setGeometry(twips);
     return button;
 }

@@ -1,7 +1,6 @@
 #include "platform/pump.h"
 
-#include <QApplication>
-#include <QDialog>
+#include <QCoreApplication>
 
 namespace Platform {
 
@@ -28,9 +27,6 @@ quint64 PumpCount()
 void EndProgram()
 {
     ending = true;
-    // Every modal window goes at once; its opener unwinds when its loop returns.
-    while (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-        dialog->done(QDialog::Rejected);
     // The main event loop leaves once the handlers have unwound. Before that loop has started
     // (during the start-up), main() looks at ProgramIsEnding() instead.
     QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));

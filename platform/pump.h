@@ -15,7 +15,8 @@ quint64 PumpCount();
 struct ProgramEnding {};
 
 // Asks the program to end: the running handlers unwind at their next pump and the
-// main event loop leaves. Safe to call from any handler.
+// main event loop leaves. The main window's close calls it, which Qt refuses while a modal
+// window is open, so no modal window is open then.
 void EndProgram();
 bool ProgramIsEnding();
 

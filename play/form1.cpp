@@ -13,7 +13,8 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
 Form1::~Form1() = default;
 
 // Exit and the title bar's close both end here. Whatever handler is suspended in a pause
-// stops at its next pump, and the program leaves its event loop.
+// stops at its next pump, and the program leaves its event loop. While a modal window is
+// open, Qt refuses the close request before it gets here.
 void Form1::closeEvent(QCloseEvent *event)
 {
     event->accept();

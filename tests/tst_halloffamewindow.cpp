@@ -65,6 +65,8 @@ private Q_SLOTS:
     void resetAsksFirst_data();
     void resetAsksFirst();
     void onlyOkCloses();
+    void keysOnTheWindow_data();
+    void keysOnTheWindow();
     void opensOnHostileFiles_data();
     void opensOnHostileFiles();
 
@@ -222,6 +224,47 @@ void Test_halloffamewindow::onlyOkCloses()
     QVERIFY(openAfterClose);
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(main.findChildren<Form2 *>().isEmpty());
+}
+
+// Enter presses the focused button, as on the desktop, and Escape is refused. Keys go to the
+// window, as the desktop delivers them.
+void Test_halloffamewindow::keysOnTheWindow_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("pressesOk");
+    QTest::newRow("Return") << Qt::Key_Return << true;
+    QTest::newRow("keypad Enter") << Qt::Key_Enter << true;
+    QTest::newRow("Space") << Qt::Key_Space << true;
+    QTest::newRow("Escape") << Qt::Key_Escape << false;
+}
+
+void Test_halloffamewindow::keysOnTheWindow()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, pressesOk);
+    Form1 main;
+    main.show();
+    int okClicks = 0, pressedByKey = -1;
+    bool open = true, autoDefault = false;
+    WhenModal answer([&](QWidget *modal) {
+        auto *form = qobject_cast<Form2 *>(modal);
+        if (!form)
+            return;
+        autoDefault = form->Command1->autoDefault() && form->Command2->autoDefault();
+        connect(form->Command1, &QPushButton::clicked, [&] { ++okClicks; });
+        const Qt::KeyboardModifiers mods =
+            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(form->windowHandle(), key, mods);
+        pressedByKey = okClicks;
+        open = form->isVisible();
+        if (open)
+            form->Command1->click();
+    });
+    main.Command2_Click();
+
+    QCOMPARE(pressedByKey, pressesOk ? 1 : 0);
+    QCOMPARE(open, !pressesOk);
+    QVERIFY(autoDefault);
 }
 
 void Test_halloffamewindow::opensOnHostileFiles_data()

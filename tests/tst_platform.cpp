@@ -27,7 +27,7 @@ private Q_SLOTS:
     void imageLibraryIsHidden();
     void endingStopsTheRunningHandler_data();
     void endingStopsTheRunningHandler();
-    void endingClosesTheModalWindowAndStopsItsOpener();
+    void noWindowOpensOnceTheProgramIsEnding();
     void connectedHandlersStopTheProgramEnding();
 };
 
@@ -205,28 +205,23 @@ void TestPlatform::endingStopsTheRunningHandler()
     QVERIFY(!form.isVisible());
 }
 
-// A close request while a modal window is up: the window goes, and whatever opened it (the
-// end of a game, say, about to store a name) goes no further. No window opens after that.
-void TestPlatform::endingClosesTheModalWindowAndStopsItsOpener()
+// Exit in the middle of a handler that is about to open a window (the end of a game, say):
+// the window never opens, and the handler goes no further.
+void TestPlatform::noWindowOpensOnceTheProgramIsEnding()
 {
+    Platform::EndProgram();
     QDialog dialog;
-    QTimer::singleShot(20, &dialog, [] { Platform::EndProgram(); });
-    bool afterTheWindow = false;
+    bool shown = false, afterTheWindow = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        shown = dialog.isVisible();
+        dialog.accept();
+    });
     Platform::RunHandler([&] {
         Platform::ShowModal(dialog);
         afterTheWindow = true;
     });
-    QVERIFY(!afterTheWindow);
-    QVERIFY(!dialog.isVisible());
-
-    QDialog another;
-    bool shown = false;
-    QTimer::singleShot(0, &another, [&] {
-        shown = another.isVisible();
-        another.accept();
-    });
-    Platform::RunHandler([&] { Platform::ShowModal(another); });
     QVERIFY(!shown);
+    QVERIFY(!afterTheWindow);
 }
 
 // A handler that meets the end of the program stops at the door; the signal's sender and

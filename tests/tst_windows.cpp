@@ -55,6 +55,8 @@ private Q_SLOTS:
     void messageShowsWrappedWithOneEmptyLine();
     void emptyMessageShowsOkOnly();
     void onlyOkClosesMessageAndMsgReturns();
+    void keysOnTheMessageWindow_data();
+    void keysOnTheMessageWindow();
     void windowsOpenCentred_data();
     void windowsOpenCentred();
     void aboutWindowLooksAsLaidOut();
@@ -84,7 +86,7 @@ void Test_windows::messageWindowLooksAsLaidOut()
     QCOMPARE(form.maximumSize(), QSize(312, 214));
     QCOMPARE(form.Label1->colour(), Rgb(0, 0, 128));
     QVERIFY(!form.Command1->isDefault());
-    QVERIFY(!form.Command1->autoDefault());
+    QVERIFY(form.Command1->autoDefault());
     QCOMPARE(form.Picture1->size(), QSize(60, 46));
     QCOMPARE(form.focusWidget(), form.Command1);
 }
@@ -164,6 +166,41 @@ void Test_windows::onlyOkClosesMessageAndMsgReturns()
     QVERIFY(openAfterClose);
     QVERIFY(closedByOk);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+// Keys go to the window as the desktop delivers them, so they reach the focused OK first.
+void Test_windows::keysOnTheMessageWindow_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("pressesOk");
+    QTest::newRow("Return") << Qt::Key_Return << true;
+    QTest::newRow("keypad Enter") << Qt::Key_Enter << true;
+    QTest::newRow("Space") << Qt::Key_Space << true;
+    QTest::newRow("Escape") << Qt::Key_Escape << false;
+}
+
+void Test_windows::keysOnTheMessageWindow()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, pressesOk);
+    Form1 main;
+    main.show();
+    int okClicks = -1;
+    bool open = true;
+    whenModal([&](QWidget *modal) {
+        auto *form = qobject_cast<Form3 *>(modal);
+        if (!form)
+            return;
+        okClicks = 0;
+        connect(form->Command1, &QPushButton::clicked, [&] { ++okClicks; });
+        const Qt::KeyboardModifiers mods =
+            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(form->windowHandle(), key, mods);
+        open = form->isVisible();
+    });
+    main.Msg(QStringLiteral("Keys"));
+    QCOMPARE(okClicks, pressesOk ? 1 : 0);
+    QCOMPARE(open, !pressesOk);
 }
 
 void Test_windows::windowsOpenCentred_data()

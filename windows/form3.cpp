@@ -26,8 +26,6 @@ Form3::Form3(QWidget *parent)
     // Created in tab order: OK first, so it holds the focus when the window opens.
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setGeometry(Twips::rect(1823, 2640, 1035, 375));
-    Command1->setAutoDefault(false);
-    Command1->setDefault(false);
 
     Picture1 = new PictureBox(this);
     Picture1->move(Twips::toPixels(60), Twips::toPixels(60));

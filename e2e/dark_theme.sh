@@ -1,0 +1,73 @@
+#!/bin/bash
+# Under a dark desktop theme (Qt's gtk3 platform theme with GTK's dark Adwaita) the game keeps
+# its own look: the scorecard's figures and captions and the hall of fame's entries are black
+# text on the window grey RGB(192, 192, 192).
+source "$(dirname "$0")/lib.sh"
+e2e_setup
+export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+
+launch
+grep -q libqgtk3 "/proc/$GAME_PID/maps" ||
+    fail "Qt's gtk3 platform theme did not load ('make deps' installs qt6-gtk-platformtheme)"
+
+# Checks the text box $2 (WxH+X+Y, pixels of the inner area) in a grab $1, named $3: mostly
+# window grey, some pixels near black, none lighter than the grey. Prints what it found.
+check_text() {
+    local shot=$1 box=$2 what=$3 size=${2%%+*}
+    convert "$shot" -crop "$box" +repage -write mpr:box +delete \
+        \( mpr:box -fill black +opaque '#C0C0C0' -fill white -opaque '#C0C0C0' \) \
+        \( mpr:box -colorspace gray -threshold 25% -negate \) \
+        \( mpr:box -colorspace gray -threshold 76% \) \
+        -format '%[fx:mean] ' info:- 2>/dev/null |
+        awk -v what="$what" -v area=$((${size%x*} * ${size#*x})) '{
+            grey = $1; dark = int($2 * area + .5); light = int($3 * area + .5)
+            printf "%s: %d%% window grey, %d near-black and %d lighter pixels\n", what,
+                100 * grey, dark, light
+            exit !(grey >= .5 && dark >= 10 && light == 0)
+        }'
+}
+
+# Checks every box of window $1 (name, box pairs after it), grabbing it anew for up to 10 s
+# until they all pass; then checks that the pixel at $2 $3 is the window grey.
+check_window() {
+    local win=$1 x=$2 y=$3 shot="$E2E_TMP/theme.png" deadline report ok i
+    shift 3
+    local boxes=("$@")
+    deadline=$(($(now_ms) + 10000))
+    while :; do
+        report=
+        ok=
+        if import -window "$win" "$shot" 2>/dev/null; then
+            ok=1
+            for ((i = 0; i < ${#boxes[@]}; i += 2)); do
+                report+=$(check_text "$shot" "${boxes[i + 1]}" "${boxes[i]}")$'\n' || ok=
+            done
+        fi
+        [ -n "$ok" ] && break
+        [ "$(now_ms)" -ge "$deadline" ] && fail "text is not dark on grey:"$'\n'"${report%$'\n'}"
+        sleep 0.2
+    done
+    printf '%s' "$report"
+    [ "$(pixels "$shot" "$x" "$y")" = 192,192,192 ] ||
+        fail "the window background is $(pixels "$shot" "$x" "$y"), not 192,192,192"
+}
+
+# The main window: score figures of both frames and two captions of the upper one. Places in
+# pixels, from the twips of the layout.
+check_window "$MAIN" 250 200 \
+    'lblSubScore(0) "0"' 29x13+64+88 \
+    'lblSubScore(6) "0"' 29x13+96+212 \
+    '"Sub total"' 49x13+116+136 \
+    '"Bonus"' 33x13+116+152
+note "the scorecard shows black text on grey"
+
+click_button 1
+hof=$(wait_window "$HOF_TITLE" 20) || fail "no hall of fame window"
+check_window "$hof" 10 100 \
+    'rank 1 name' 165x13+100+12 \
+    'rank 1 score' 33x13+284+12 \
+    'rank 10 name' 165x13+100+156
+note "the hall of fame shows black text on grey"
+close_hall_of_fame "$hof"
+
+exit_game
