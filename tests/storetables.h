@@ -37,6 +37,25 @@ inline Table defaults()
     return table;
 }
 
+// The store's key for a rank: "HiScores/NAME01" and so on.
+inline QString key(const char *stem, int rank)
+{
+    return QStringLiteral("HiScores/%1%2")
+        .arg(QLatin1String(stem))
+        .arg(rank, 2, 10, QLatin1Char('0'));
+}
+
+// What a table on disk reads where a key is missing.
+inline const QString Absent = QStringLiteral("<absent>");
+
+inline void writeFile(const QString &file, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(file).path());
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(content);
+}
+
 inline Table insertedAt(Table table, int rank, const Module1::HiScoreEntry &entry)
 {
     std::move_backward(table.begin() + rank - 1, table.end() - 1, table.end());
@@ -45,7 +64,8 @@ inline Table insertedAt(Table table, int rank, const Module1::HiScoreEntry &entr
 }
 
 // Reads a copy under a fresh name: QSettings caches a file per name, so only this is sure to
-// read what is on the disk now. `complete` tells whether all twenty keys were there.
+// read what is on the disk now. `complete` tells whether all twenty keys were there; a missing
+// one reads as Absent.
 inline Table onDisk(const QString &file, bool *complete = nullptr)
 {
     static int copies = 0;
@@ -58,12 +78,12 @@ inline Table onDisk(const QString &file, bool *complete = nullptr)
         *complete = copied;
     const QSettings settings(copy, QSettings::IniFormat);
     for (int r = 1; r <= 10; ++r) {
-        const QString rank = QStringLiteral("%1").arg(r, 2, 10, QLatin1Char('0'));
-        const QString name = QStringLiteral("HiScores/NAME") + rank;
-        const QString score = QStringLiteral("HiScores/SCORE") + rank;
+        const QString name = key("NAME", r);
+        const QString score = key("SCORE", r);
         if (complete)
             *complete = *complete && settings.contains(name) && settings.contains(score);
-        table[r - 1] = {settings.value(name).toString(), settings.value(score).toString()};
+        table[r - 1] = {settings.value(name, Absent).toString(),
+                        settings.value(score, Absent).toString()};
     }
     if (complete)
         *complete = *complete && settings.status() == QSettings::NoError;

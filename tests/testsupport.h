@@ -61,10 +61,17 @@ private:
             return;
         m_last = modal;
         seen << modal->windowTitle();
-        if (onOpen)
-            onOpen(modal);
-        if (m_last.isNull() || QApplication::activeModalWidget() != modal)
-            return;
+        // Out of this timer's slot, so that it can still answer a window opened from onOpen.
+        QTimer::singleShot(0, modal, [this, modal] {
+            if (onOpen)
+                onOpen(modal);
+            if (QApplication::activeModalWidget() == modal)
+                answerAsAPlayer(modal);
+        });
+    }
+
+    void answerAsAPlayer(QWidget *modal)
+    {
         if (auto *input = qobject_cast<QInputDialog *>(modal)) {
             input->setTextValue(name);
             cancel ? input->reject() : input->accept();

@@ -57,7 +57,7 @@ QRect WhiteBox(const QImage &image, const QRect &region)
 
 } // namespace
 
-class Test_art : public QObject {
+class TestArt : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void sizes_data();
@@ -75,7 +75,7 @@ private Q_SLOTS:
     void logo();
 };
 
-void Test_art::sizes_data()
+void TestArt::sizes_data()
 {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QSize>("size");
@@ -89,14 +89,14 @@ void Test_art::sizes_data()
     QTest::newRow("logo") << QStringLiteral("logo") << QSize(60, 46);
 }
 
-void Test_art::sizes()
+void TestArt::sizes()
 {
     QFETCH(QString, picture);
     QFETCH(QSize, size);
     QCOMPARE(Picture(picture).size(), size);
 }
 
-void Test_art::pixels_data()
+void TestArt::pixels_data()
 {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<int>("x");
@@ -185,7 +185,7 @@ void Test_art::pixels_data()
     AddPixel("lamp0", 6, 7, qRgb(157, 157, 157));
 }
 
-void Test_art::pixels()
+void TestArt::pixels()
 {
     QFETCH(QString, picture);
     QFETCH(int, x);
@@ -194,7 +194,7 @@ void Test_art::pixels()
     QCOMPARE(QColor(Picture(picture).pixel(x, y)), QColor(colour));
 }
 
-void Test_art::softenedCorners_data()
+void TestArt::softenedCorners_data()
 {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QPoint>("corner");
@@ -211,7 +211,7 @@ void Test_art::softenedCorners_data()
 }
 
 // A softened corner lies between the outline and what it borders, matching neither.
-void Test_art::softenedCorners()
+void TestArt::softenedCorners()
 {
     QFETCH(QString, picture);
     QFETCH(QPoint, corner);
@@ -231,7 +231,7 @@ void Test_art::softenedCorners()
         QVERIFY(qGray(pixel) > outline && qGray(pixel) < window);
 }
 
-void Test_art::glint_data()
+void TestArt::glint_data()
 {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QPoint>("at");
@@ -251,7 +251,7 @@ void Test_art::glint_data()
             << QString(row.picture) << row.at << row.pink;
 }
 
-void Test_art::glint()
+void TestArt::glint()
 {
     QFETCH(QString, picture);
     QFETCH(QPoint, at);
@@ -262,7 +262,7 @@ void Test_art::glint()
     QCOMPARE(palePink, pink);
 }
 
-void Test_art::rollWord_data()
+void TestArt::rollWord_data()
 {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QRect>("region"); // a band across the left half, one letter in it
@@ -283,7 +283,7 @@ void Test_art::rollWord_data()
     }
 }
 
-void Test_art::rollWord()
+void TestArt::rollWord()
 {
     QFETCH(QString, picture);
     QFETCH(QRect, region);
@@ -297,7 +297,7 @@ void Test_art::rollWord()
 }
 
 // The ring of a pip is neither face red nor the pip's white, and the disc has no corners.
-void Test_art::pipEdgesBlendIntoRed()
+void TestArt::pipEdgesBlendIntoRed()
 {
     const QImage image = Art::DieFace(1);
     for (QPoint edge : {QPoint(12, 14), QPoint(16, 14), QPoint(14, 12), QPoint(14, 16),
@@ -318,7 +318,7 @@ void Test_art::pipEdgesBlendIntoRed()
         }
 }
 
-void Test_art::handShape()
+void TestArt::handShape()
 {
     const QImage hand = Art::Hand();
     QVERIFY(hand.hasAlphaChannel());
@@ -347,7 +347,7 @@ void Test_art::handShape()
         QCOMPARE(qAlpha(hand.pixel(outside)), 0);
 }
 
-void Test_art::logo()
+void TestArt::logo()
 {
     const QImage logo = Art::Logo();
     for (QPoint corner : {QPoint(0, 0), QPoint(59, 0), QPoint(0, 45), QPoint(59, 45)})
@@ -376,5 +376,5 @@ void Test_art::logo()
     QVERIFY(white[1] > 0);
 }
 
-QTEST_GUILESS_MAIN(Test_art)
+QTEST_GUILESS_MAIN(TestArt)
 #include "tst_art.moc"

@@ -52,7 +52,6 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    void beforeTheFirstGame();
     void startUp();
     void clicksDuringTheStartUpWait();
     void dieHeldBeforeItsFirstRollScoresItsSix();
@@ -66,6 +65,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<ThrowAwaySettings> m_settings;
+    std::unique_ptr<ModalAnswerer> m_answerer;
     std::unique_ptr<Form1> m_form;
     Form1 &loaded();
 };
@@ -73,6 +73,8 @@ private:
 void TestGame::init()
 {
     m_settings = std::make_unique<ThrowAwaySettings>();
+    // A game that ends where it should not opens a window; answered, it shows as a failure.
+    m_answerer = std::make_unique<ModalAnswerer>();
     Dice = {};
     RollNumber = 0;
     Module1::ClearSlots();
@@ -80,6 +82,7 @@ void TestGame::init()
 
 void TestGame::cleanup()
 {
+    m_answerer.reset();
     m_form.reset();
     m_settings.reset();
 }
@@ -89,20 +92,6 @@ Form1 &TestGame::loaded()
     m_form = std::make_unique<Form1>();
     m_form->Form_Load();
     return *m_form;
-}
-
-void TestGame::beforeTheFirstGame()
-{
-    Form1 form;
-    for (const Label *caption : form.lblDesc)
-        QVERIFY(caption->colour() != 0); // the default colour is not "closed"
-    for (const PictureBox *die : form.picDice)
-        QCOMPARE(die->picture(), form.BaseDice[5]->picture());
-    for (const PictureBox *lamp : form.picState) {
-        QVERIFY(lamp->picture() != form.picHeld[LampOff]->picture()); // a look-alike copy
-        QCOMPARE(lamp->picture()->toImage(), form.picHeld[LampOff]->picture()->toImage());
-    }
-    QVERIFY(form.picDiceRoll->isHidden());
 }
 
 void TestGame::startUp()
@@ -286,10 +275,9 @@ void TestGame::scriptedGame()
     QVERIFY(!form.IsTheGameOver());
 
     // The last open category: the game ends inside this click and the next one opens.
-    ModalAnswerer answerer;
     QStringList totalsAtTheEnd;
     bool overAtTheEnd = false;
-    answerer.onOpen = [&](QWidget *) {
+    m_answerer->onOpen = [&](QWidget *) {
         if (totalsAtTheEnd.isEmpty()) {
             totalsAtTheEnd = texts(form.lblTopTotal);
             overAtTheEnd = form.IsTheGameOver();
@@ -311,6 +299,7 @@ void TestGame::pipquinAloneDoesNotEndTheGame()
         form.lblDesc[k]->setColour(0);
     put({2, 2, 2, 2, 2});
     form.lblDesc_Click(Category::Pipquin);
+    QCOMPARE(m_answerer->seen, QStringList()); // no end of the game
     QCOMPARE(form.lblDesc[Category::Pipquin]->colour(), OpenColour);
     QVERIFY(!form.IsTheGameOver());
     QCOMPARE(form.lblSubScore[Category::Pipquin]->caption(), QStringLiteral("50"));

@@ -14,49 +14,28 @@
 #include "halloffame/form2.h"
 #include "halloffame/hiscores.h"
 #include "platform/label.h"
+#include "platform/pump.h"
 #include "platform/system.h"
 #include "platform/twips.h"
-#include "play/form1.h"
+#include "storetables.h"
 #include "testsupport.h"
 
 using Module1::HiScoreTable;
 
 namespace {
 
-const QString Title = QStringLiteral("Pipquin");
+const QString &Title = StoreTitle;
 
-QString key(const char *stem, int rank)
+// Opens the window as "Hi Scores" does: built afresh, modal.
+void openHallOfFame(QWidget &parent)
 {
-    return QStringLiteral("HiScores/%1%2")
-        .arg(QLatin1String(stem))
-        .arg(rank, 2, 10, QLatin1Char('0'));
+    Form2 form(&parent);
+    Platform::ShowModal(form);
 }
-
-// Acts on the modal window that the next call opens, once its event loop runs. Should the
-// window never appear or stay open, the watchdog ends every dialog so the test fails instead
-// of hanging.
-class WhenModal {
-public:
-    explicit WhenModal(std::function<void(QWidget *)> act)
-    {
-        QTimer::singleShot(0, &m_watchdog, [act] { act(QApplication::activeModalWidget()); });
-        m_watchdog.setSingleShot(true);
-        QObject::connect(&m_watchdog, &QTimer::timeout, [] {
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                if (auto *dialog = qobject_cast<QDialog *>(widget); dialog && dialog->isVisible())
-                    dialog->done(QDialog::Rejected);
-            }
-        });
-        m_watchdog.start(5000);
-    }
-
-private:
-    QTimer m_watchdog;
-};
 
 } // namespace
 
-class Test_halloffamewindow : public QObject {
+class TestHallOfFameWindow : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -76,16 +55,16 @@ private:
     std::unique_ptr<ThrowAwaySettings> m_settings;
 };
 
-void Test_halloffamewindow::init()
+void TestHallOfFameWindow::init()
 {
     m_settings = std::make_unique<ThrowAwaySettings>();
     Platform::SetAppTitle(Title);
     HiScoreTable = {};
 }
 
-void Test_halloffamewindow::placedFromMainWindow()
+void TestHallOfFameWindow::placedFromMainWindow()
 {
-    Form1 main;
+    QWidget main;
     main.move(210, 135);
     main.show();
     Form2 form(&main);
@@ -99,10 +78,10 @@ void Test_halloffamewindow::placedFromMainWindow()
                        Qt::WindowMinMaxButtonsHint)));
 }
 
-void Test_halloffamewindow::showsStoredValues()
+void TestHallOfFameWindow::showsStoredValues()
 {
     Module1::LoadHiScores();
-    Form1 main;
+    QWidget main;
     {
         Form2 first(&main);
     }
@@ -149,26 +128,27 @@ void Test_halloffamewindow::showsStoredValues()
     QCOMPARE(form.lblName[0]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
 }
 
-void Test_halloffamewindow::resetAsksFirst_data()
+void TestHallOfFameWindow::resetAsksFirst_data()
 {
     QTest::addColumn<bool>("yes");
     QTest::newRow("yes") << true;
     QTest::newRow("no") << false;
 }
 
-void Test_halloffamewindow::resetAsksFirst()
+void TestHallOfFameWindow::resetAsksFirst()
 {
     QFETCH(bool, yes);
     Module1::LoadHiScores();
     Module1::SaveHiScoreEntry(QStringLiteral("Ann"), QStringLiteral("400"));
-    Form1 main;
+    QWidget main;
     Form2 form(&main);
     form.show();
     QCOMPARE(form.lblName[0]->text(), QStringLiteral("Ann"));
 
     QString text, title;
     bool yesIsDefault = false, questionIcon = false;
-    WhenModal answer([&](QWidget *modal) {
+    ModalAnswerer answerer;
+    answerer.onOpen = [&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         if (!box)
             return;
@@ -177,7 +157,7 @@ void Test_halloffamewindow::resetAsksFirst()
         yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
         questionIcon = box->icon() == QMessageBox::Question;
         box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
-    });
+    };
     form.Command2->click();
 
     QCOMPARE(text,
@@ -199,12 +179,13 @@ void Test_halloffamewindow::resetAsksFirst()
 
 // Opened as the "Hi Scores" button opens it: modal, OK holding the focus, deaf to Escape and
 // to a close request, gone once OK is pressed.
-void Test_halloffamewindow::onlyOkCloses()
+void TestHallOfFameWindow::onlyOkCloses()
 {
-    Form1 main;
+    QWidget main;
     main.show();
     bool opened = false, focusOnOk = false, openAfterEscape = false, openAfterClose = false;
-    WhenModal answer([&](QWidget *modal) {
+    ModalAnswerer answerer;
+    answerer.onOpen = [&](QWidget *modal) {
         auto *form = qobject_cast<Form2 *>(modal);
         if (!form)
             return;
@@ -215,8 +196,8 @@ void Test_halloffamewindow::onlyOkCloses()
         form->close();
         openAfterClose = form->isVisible();
         form->Command1->click();
-    });
-    main.Command2_Click();
+    };
+    openHallOfFame(main);
 
     QVERIFY(opened);
     QVERIFY(focusOnOk);
@@ -228,7 +209,7 @@ void Test_halloffamewindow::onlyOkCloses()
 
 // Enter presses the focused button, as on the desktop, and Escape is refused. Keys go to the
 // window, as the desktop delivers them.
-void Test_halloffamewindow::keysOnTheWindow_data()
+void TestHallOfFameWindow::keysOnTheWindow_data()
 {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<bool>("pressesOk");
@@ -238,15 +219,16 @@ void Test_halloffamewindow::keysOnTheWindow_data()
     QTest::newRow("Escape") << Qt::Key_Escape << false;
 }
 
-void Test_halloffamewindow::keysOnTheWindow()
+void TestHallOfFameWindow::keysOnTheWindow()
 {
     QFETCH(Qt::Key, key);
     QFETCH(bool, pressesOk);
-    Form1 main;
+    QWidget main;
     main.show();
     int okClicks = 0, pressedByKey = -1;
     bool open = true, autoDefault = false;
-    WhenModal answer([&](QWidget *modal) {
+    ModalAnswerer answerer;
+    answerer.onOpen = [&](QWidget *modal) {
         auto *form = qobject_cast<Form2 *>(modal);
         if (!form)
             return;
@@ -259,15 +241,15 @@ void Test_halloffamewindow::keysOnTheWindow()
         open = form->isVisible();
         if (open)
             form->Command1->click();
-    });
-    main.Command2_Click();
+    };
+    openHallOfFame(main);
 
     QCOMPARE(pressedByKey, pressesOk ? 1 : 0);
     QCOMPARE(open, !pressesOk);
     QVERIFY(autoDefault);
 }
 
-void Test_halloffamewindow::opensOnHostileFiles_data()
+void TestHallOfFameWindow::opensOnHostileFiles_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("name");
@@ -305,7 +287,7 @@ void Test_halloffamewindow::opensOnHostileFiles_data()
 
 // The window shows the file as found where it holds a first name; a new entry always goes in
 // and shows at the next opening.
-void Test_halloffamewindow::opensOnHostileFiles()
+void TestHallOfFameWindow::opensOnHostileFiles()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, name);
@@ -319,7 +301,7 @@ void Test_halloffamewindow::opensOnHostileFiles()
         out.write(content);
     }
 
-    Form1 main;
+    QWidget main;
     {
         Form2 form(&main);
         QCOMPARE(form.lblName[0]->text(), name);
@@ -331,5 +313,5 @@ void Test_halloffamewindow::opensOnHostileFiles()
     QCOMPARE(form.lblName[1]->text(), name);
 }
 
-QTEST_MAIN(Test_halloffamewindow)
+QTEST_MAIN(TestHallOfFameWindow)
 #include "tst_halloffamewindow.moc"

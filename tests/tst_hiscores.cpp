@@ -7,52 +7,14 @@
 
 #include "halloffame/hiscores.h"
 #include "platform/system.h"
+#include "storetables.h"
 #include "testsupport.h"
 
 using Module1::HiScoreTable;
-using Table = std::array<Module1::HiScoreEntry, 10>;
 
-namespace {
+const QString &Title = StoreTitle;
 
-const QString Title = QStringLiteral("Pipquin");
-
-Table defaults()
-{
-    Table table;
-    for (int r = 1; r <= 10; ++r)
-        table[r - 1] = {Title, QString::number((11 - r) * 33)};
-    return table;
-}
-
-QString key(const char *stem, int rank)
-{
-    return QStringLiteral("HiScores/%1%2")
-        .arg(QLatin1String(stem))
-        .arg(rank, 2, 10, QLatin1Char('0'));
-}
-
-void writeFile(const QString &file, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(file).path());
-    QFile out(file);
-    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    out.write(content);
-}
-
-} // namespace
-
-// Found by argument lookup, so that a failed comparison prints both tables.
-namespace Module1 {
-char *toString(const Table &table)
-{
-    QStringList rows;
-    for (const HiScoreEntry &entry : table)
-        rows << entry.Name.left(40) + QLatin1Char('|') + entry.Score.left(40);
-    return QTest::toString(rows.join(QLatin1String("; ")));
-}
-} // namespace Module1
-
-class Test_hiscores : public QObject {
+class TestHiScores : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init()
@@ -99,7 +61,7 @@ private Q_SLOTS:
         Module1::LoadHiScores();
         stored[4].Score = QString();
         QCOMPARE(HiScoreTable, stored);
-        QCOMPARE(onDisk()[4].Score, QStringLiteral("<absent>"));
+        QCOMPARE(onDisk()[4].Score, Absent);
     }
 
     // A key that is in the file is there, whatever QSettings makes of its value: the text the
@@ -310,22 +272,7 @@ private Q_SLOTS:
 private:
     QString file() const { return m_settings->fileFor(Title); }
 
-    // QSettings keeps one in-process cache per file name, so a read through the store's own path
-    // may never touch the disk. Reading a copy under a new name makes every read-back a real one.
-    Table onDisk()
-    {
-        static int copies = 0;
-        const QString copy = m_settings->path() + QStringLiteral("/copy%1.ini").arg(++copies);
-        if (!QFile::copy(file(), copy))
-            return {};
-        const QSettings settings(copy, QSettings::IniFormat);
-        Table table;
-        for (int r = 1; r <= 10; ++r) {
-            table[r - 1] = {settings.value(key("NAME", r), QStringLiteral("<absent>")).toString(),
-                            settings.value(key("SCORE", r), QStringLiteral("<absent>")).toString()};
-        }
-        return table;
-    }
+    Table onDisk() const { return ::onDisk(file()); }
 
     // Moves the store to a fresh location holding a copy of the file, then loads from it.
     void reloadFromDisk()
@@ -341,5 +288,5 @@ private:
     std::unique_ptr<ThrowAwaySettings> m_settings;
 };
 
-QTEST_GUILESS_MAIN(Test_hiscores)
+QTEST_GUILESS_MAIN(TestHiScores)
 #include "tst_hiscores.moc"

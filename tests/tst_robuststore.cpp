@@ -126,6 +126,10 @@ void TestRobustStore::killedWhileWriting()
             QString ignored;
             while (churnGeneration(file, Padding, &ignored) < 4 && !clock.hasExpired(20000))
                 QThread::msleep(1);
+            // A store that never holds one whole table would make every kill wait the whole
+            // time-out: fail now instead.
+            QVERIFY2(churnGeneration(file, Padding, &ignored) >= 4,
+                     qPrintable(QStringLiteral("no whole table written in 20 s: ") + ignored));
             window = unsigned(clock.nsecsElapsed() / 1000 / 5 * 4);
         } else {
             QThread::usleep(std::uniform_int_distribution<unsigned>(0, window)(random));

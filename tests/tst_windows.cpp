@@ -9,8 +9,8 @@
 #include <functional>
 
 #include "art/artwork.h"
+#include "platform/pump.h"
 #include "platform/system.h"
-#include "play/form1.h"
 #include "testsupport.h"
 #include "windows/form3.h"
 #include "windows/form4.h"
@@ -21,23 +21,18 @@ const QString NotHighEnough =
     QStringLiteral("Your score was not high enough to rank in the top 10 Pipquin hall of fame"
                    "\r\n\r\nBetter luck next time");
 
-// Runs `act` on the modal window once the code under test has opened it. Whatever `act`
-// leaves open is closed afterwards, so a failing check cannot hang the test.
-void whenModal(std::function<void(QWidget *)> act)
+// A message and the about window, shown as the game shows them: built afresh, modal.
+void showMessage(QWidget &parent, const QString &text)
 {
-    // Polls: the window may not be modal yet when the event loop first turns.
-    auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        act(modal);
-        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-            dialog->done(QDialog::Rejected);
-    });
-    poll->start(1);
+    Form3 form(&parent);
+    form.Label1->setCaption(text);
+    Platform::ShowModal(form);
+}
+
+void showAbout(QWidget &parent)
+{
+    Form4 form(&parent);
+    Platform::ShowModal(form);
 }
 
 QPoint centreOf(const QRect &r)
@@ -47,7 +42,7 @@ QPoint centreOf(const QRect &r)
 
 } // namespace
 
-class Test_windows : public QObject {
+class TestWindows : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -68,13 +63,13 @@ private:
     ThrowAwaySettings m_settings;
 };
 
-void Test_windows::initTestCase()
+void TestWindows::initTestCase()
 {
     Platform::UseGameFont();
     Platform::SetAppTitle(QStringLiteral("Pipquin"));
 }
 
-void Test_windows::messageWindowLooksAsLaidOut()
+void TestWindows::messageWindowLooksAsLaidOut()
 {
     Form3 form;
     QCOMPARE(form.windowTitle(), QStringLiteral("Pipquin"));
@@ -91,14 +86,15 @@ void Test_windows::messageWindowLooksAsLaidOut()
     QCOMPARE(form.focusWidget(), form.Command1);
 }
 
-void Test_windows::messageShowsWrappedWithOneEmptyLine()
+void TestWindows::messageShowsWrappedWithOneEmptyLine()
 {
-    Form1 main;
+    QWidget main;
     QString shown;
     QRect area;
     QFont font;
     bool wraps = false;
-    whenModal([&](QWidget *modal) {
+    ModalAnswerer answerer;
+    answerer.onOpen = [&](QWidget *modal) {
         auto *form = qobject_cast<Form3 *>(modal);
         if (!form)
             return;
@@ -106,8 +102,8 @@ void Test_windows::messageShowsWrappedWithOneEmptyLine()
         area = form->Label1->contentsRect();
         font = form->Label1->font();
         wraps = form->Label1->wordWrap();
-    });
-    main.Msg(NotHighEnough);
+    };
+    showMessage(main, NotHighEnough);
 
     const QStringList lines = shown.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 3);
@@ -127,30 +123,32 @@ void Test_windows::messageShowsWrappedWithOneEmptyLine()
     QVERIFY(qAbs(whole.height() - first.height() - 2 * fm.lineSpacing()) <= 1);
 }
 
-void Test_windows::emptyMessageShowsOkOnly()
+void TestWindows::emptyMessageShowsOkOnly()
 {
-    Form1 main;
+    QWidget main;
     QString shown = QStringLiteral("unset");
     bool okShown = false;
-    whenModal([&](QWidget *modal) {
+    ModalAnswerer answerer;
+    answerer.onOpen = [&](QWidget *modal) {
         auto *form = qobject_cast<Form3 *>(modal);
         if (!form)
             return;
         shown = form->Label1->text();
         okShown = form->Command1->isVisible() && form->Command1->isEnabled();
-    });
-    main.Msg(QString());
+    };
+    showMessage(main, QString());
     QCOMPARE(shown, QString());
     QVERIFY(okShown);
 }
 
-void Test_windows::onlyOkClosesMessageAndMsgReturns()
+void TestWindows::onlyOkClosesMessageAndMsgReturns()
 {
-    Form1 main;
+    QWidget main;
     bool openAfterEscape = false;
     bool openAfterClose = false;
     bool closedByOk = false;
-    whenModal([&](QWidget *modal) {
+    ModalAnswerer answerer;
+    answerer.onOpen = [&](QWidget *modal) {
         auto *form = qobject_cast<Form3 *>(modal);
         if (!form)
             return;
@@ -160,8 +158,8 @@ void Test_windows::onlyOkClosesMessageAndMsgReturns()
         openAfterClose = form->isVisible();
         QTest::mouseClick(form->Command1, Qt::LeftButton);
         closedByOk = !form->isVisible();
-    });
-    main.Msg(QStringLiteral("Hello"));
+    };
+    showMessage(main, QStringLiteral("Hello"));
     QVERIFY(openAfterEscape);
     QVERIFY(openAfterClose);
     QVERIFY(closedByOk);
@@ -169,7 +167,7 @@ void Test_windows::onlyOkClosesMessageAndMsgReturns()
 }
 
 // Keys go to the window as the desktop delivers them, so they reach the focused OK first.
-void Test_windows::keysOnTheMessageWindow_data()
+void TestWindows::keysOnTheMessageWindow_data()
 {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<bool>("pressesOk");
@@ -179,31 +177,32 @@ void Test_windows::keysOnTheMessageWindow_data()
     QTest::newRow("Escape") << Qt::Key_Escape << false;
 }
 
-void Test_windows::keysOnTheMessageWindow()
+void TestWindows::keysOnTheMessageWindow()
 {
     QFETCH(Qt::Key, key);
     QFETCH(bool, pressesOk);
-    Form1 main;
+    QWidget main;
     main.show();
-    int okClicks = -1;
+    int okClicks = 0, pressedByKey = -1;
     bool open = true;
-    whenModal([&](QWidget *modal) {
+    ModalAnswerer answerer;
+    answerer.onOpen = [&](QWidget *modal) {
         auto *form = qobject_cast<Form3 *>(modal);
         if (!form)
             return;
-        okClicks = 0;
         connect(form->Command1, &QPushButton::clicked, [&] { ++okClicks; });
         const Qt::KeyboardModifiers mods =
             key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
         QTest::keyClick(form->windowHandle(), key, mods);
+        pressedByKey = okClicks;
         open = form->isVisible();
-    });
-    main.Msg(QStringLiteral("Keys"));
-    QCOMPARE(okClicks, pressesOk ? 1 : 0);
+    };
+    showMessage(main, QStringLiteral("Keys"));
+    QCOMPARE(pressedByKey, pressesOk ? 1 : 0);
     QCOMPARE(open, !pressesOk);
 }
 
-void Test_windows::windowsOpenCentred_data()
+void TestWindows::windowsOpenCentred_data()
 {
     QTest::addColumn<bool>("about");
     QTest::addColumn<QPoint>("mainAt");
@@ -213,19 +212,20 @@ void Test_windows::windowsOpenCentred_data()
     QTest::newRow("about, main far off") << true << QPoint(500, 300);
 }
 
-void Test_windows::windowsOpenCentred()
+void TestWindows::windowsOpenCentred()
 {
     QFETCH(bool, about);
     QFETCH(QPoint, mainAt);
-    Form1 main;
+    QWidget main;
     main.move(mainAt);
     main.show();
     QRect outer;
-    whenModal([&](QWidget *modal) { outer = modal->frameGeometry(); });
+    ModalAnswerer answerer;
+    answerer.onOpen = [&](QWidget *modal) { outer = modal->frameGeometry(); };
     if (about)
-        main.Command3_Click();
+        showAbout(main);
     else
-        main.Msg(QStringLiteral("Centred?"));
+        showMessage(main, QStringLiteral("Centred?"));
 
     QVERIFY(outer.isValid());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -234,7 +234,7 @@ void Test_windows::windowsOpenCentred()
              qPrintable(QStringLiteral("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
 }
 
-void Test_windows::aboutWindowLooksAsLaidOut()
+void TestWindows::aboutWindowLooksAsLaidOut()
 {
     Form4 form;
     QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
@@ -250,7 +250,7 @@ void Test_windows::aboutWindowLooksAsLaidOut()
     QVERIFY(form.Label4->text() != form.Label1->text());
 }
 
-void Test_windows::aboutClosesOnAnyPress_data()
+void TestWindows::aboutClosesOnAnyPress_data()
 {
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<Qt::KeyboardModifiers>("keys");
@@ -264,14 +264,15 @@ void Test_windows::aboutClosesOnAnyPress_data()
     QTest::newRow("left on the credit lines") << Qt::LeftButton << Qt::KeyboardModifiers() << true;
 }
 
-void Test_windows::aboutClosesOnAnyPress()
+void TestWindows::aboutClosesOnAnyPress()
 {
     QFETCH(Qt::MouseButton, button);
     QFETCH(Qt::KeyboardModifiers, keys);
     QFETCH(bool, onCredits);
-    Form1 main;
+    QWidget main;
     bool closed = false;
-    whenModal([&](QWidget *modal) {
+    ModalAnswerer answerer;
+    answerer.onOpen = [&](QWidget *modal) {
         auto *form = qobject_cast<Form4 *>(modal);
         if (!form)
             return;
@@ -279,12 +280,12 @@ void Test_windows::aboutClosesOnAnyPress()
         // Through the window, so the press reaches whichever widget lies under it.
         QTest::mousePress(form->windowHandle(), button, keys, at);
         closed = !form->isVisible();
-    });
-    main.Command3_Click();
+    };
+    showAbout(main);
     QVERIFY(closed);
 }
 
-void Test_windows::photoMatchesItsDescription()
+void TestWindows::photoMatchesItsDescription()
 {
     const QImage photo = Art::EyePhoto();
     QCOMPARE(photo.size(), QSize(265, 224));
@@ -305,5 +306,5 @@ void Test_windows::photoMatchesItsDescription()
     QVERIFY2(qAbs(blue / n - 38) <= 12, qPrintable(QString::number(blue / n)));
 }
 
-QTEST_MAIN(Test_windows)
+QTEST_MAIN(TestWindows)
 #include "tst_windows.moc"
