@@ -42,6 +42,20 @@ void Label::setColour(Colour colour)
     setPalette(pal);
 }
 
+void Label::click()
+{
+    if (isVisible() && isEnabled())
+        Q_EMIT clicked();
+}
+
+void Label::setFocusCue(bool shown)
+{
+    if (m_focusCue == shown)
+        return;
+    m_focusCue = shown;
+    update();
+}
+
 void Label::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange) {
@@ -56,18 +70,24 @@ void Label::changeEvent(QEvent *event)
 
 void Label::paintEvent(QPaintEvent *event)
 {
+    const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
     if (!m_doubleStrike) {
         QLabel::paintEvent(event);
-        return;
+    } else {
+        // The game's face has no bold style: strike the text twice, one pixel apart, as the
+        // desktop did for bitmap faces.
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QRect box = contentsRect().adjusted(0, 0, -1, 0);
+        painter.drawText(box, flags, text());
+        painter.drawText(box.translated(1, 0), flags, text());
     }
-    // The game's face has no bold style: strike the text twice, one pixel apart, as the
-    // desktop did for bitmap faces.
-    QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
-    const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
-    const QRect box = contentsRect().adjusted(0, 0, -1, 0);
-    painter.drawText(box, flags, text());
-    painter.drawText(box.translated(1, 0), flags, text());
+    if (m_focusCue) {
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        const QRect ink = fontMetrics().boundingRect(contentsRect(), flags, text());
+        painter.drawRect(ink.adjusted(-1, 0, 0, -1).intersected(rect().adjusted(0, 0, -1, -1)));
+    }
 }
 
 void Label::mousePressEvent(QMouseEvent *event)

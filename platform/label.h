@@ -31,6 +31,13 @@ public:
     void setColour(Colour colour);
     Colour colour() const { return m_colour; }
 
+    // A click as the mouse makes it: none reaches a hidden label, nor one in a disabled frame.
+    void click();
+
+    // A dotted frame around the text shows where the keyboard stands.
+    void setFocusCue(bool shown);
+    bool focusCue() const { return m_focusCue; }
+
 Q_SIGNALS:
     void clicked();
 
@@ -44,5 +51,6 @@ private:
     QString m_caption;
     Colour m_colour = SystemTextColour;
     bool m_pressed = false;
+    bool m_focusCue = false;
     bool m_doubleStrike = false; // bold asked of a face that has no bold style
 };

@@ -18,6 +18,12 @@ void PictureBox::setPicture(Picture picture)
     update();
 }
 
+void PictureBox::click()
+{
+    if (isVisible() && isEnabled())
+        Q_EMIT clicked();
+}
+
 void PictureBox::paintEvent(QPaintEvent *)
 {
     if (!m_picture)

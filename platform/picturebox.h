@@ -20,6 +20,9 @@ public:
     void setPicture(Picture picture);
     const Picture &picture() const { return m_picture; }
 
+    // A click as the mouse makes it: none reaches a hidden or disabled control.
+    void click();
+
 Q_SIGNALS:
     void clicked();
 

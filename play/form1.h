@@ -17,7 +17,7 @@ constexpr Colour OpenColour = Rgb(80, 90, 250);
 // The main window. Its controls hold the game's state that is not a number: which categories
 // are open (caption colour), which dice are held (lamp picture), where the turn stands (the
 // roll button). Its methods are split by what they do: layout.cpp, dicetray.cpp, turns.cpp,
-// scorecard.cpp, buttons.cpp (the four buttons, Msg, SaveHiScore) and endofgame.cpp.
+// scorecard.cpp, buttons.cpp (the four buttons, Msg, SaveHiScore), endofgame.cpp and keys.cpp.
 class Form1 : public QWidget {
     Q_OBJECT
 public:
@@ -83,15 +83,26 @@ public:
     std::array<PictureBox *, 3> picRollPressed{};
     std::array<PictureBox *, 3> picHeld{};
 
+    // The category the keyboard stands on (-1: none is open); see keys.cpp.
+    int FocusedCategory() const;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void CreateControls();
     void ConnectEvents();
     void EndOfGame();
     void StartNextTurn();
+    void MoveCategoryFocus(int step);
+    void ShowCategoryFocus();
 
     // True while the start-up, a flash, a roll or a scoring click runs; see dicetray.cpp.
     bool m_busy = false;
+    // Where the keyboard stands, and whether it has been used, so that its frame shows.
+    int m_focusedCategory = 0;
+    bool m_showFocus = false;
 };

@@ -53,6 +53,7 @@ void Form1::CreateControls()
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFocusPolicy(Qt::StrongFocus); // the game's keys; see keys.cpp
     resize(Twips::toPixels(WindowWidth), Twips::toPixels(WindowHeight));
     Platform::UseGameLook(this);
 
@@ -160,6 +161,8 @@ void Form1::CreateControls()
     for (int i = 0; i < 4; ++i) {
         *buttons[i] = new QPushButton(QLatin1String(commands[i]), this);
         (*buttons[i])->setGeometry(Twips::rect(3300, 120 + 420 * i, 1035, 375));
+        // Enter presses the focused button, as in any dialog of the desktop.
+        (*buttons[i])->setAutoDefault(true);
     }
     Picture1 = makePicture(this, MakePicture(Art::Logo()), 3420, 4620);
 }

@@ -30,6 +30,8 @@ void Form1::SetLabels(Colour lCol)
 {
     for (Label *caption : lblDesc)
         caption->setColour(lCol);
+    m_focusedCategory = 0; // a new card: the keyboard starts at its top
+    ShowCategoryFocus();
 }
 
 bool Form1::IsTheGameOver()

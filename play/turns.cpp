@@ -31,6 +31,7 @@ void Form1::Form_Load()
         ResetScorecard();
         ResetDisplay();
         show();
+        setFocus();
         Platform::Pump();
         RandomSource::Seed(RandomSource::SeedFromClock(QTime::currentTime()));
         SetMousePointer();
@@ -72,6 +73,8 @@ void Form1::lblDesc_Click(qint16 index)
     fraBottomScorecard->setEnabled(false);
     ScoreCategory(index);
     ResetDisplay();
+    m_focusedCategory = std::max(FocusedCategory(), 0);
+    ShowCategoryFocus();
     if (IsTheGameOver())
         EndOfGame();
     else
