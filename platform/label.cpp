@@ -1,12 +1,7 @@
 #include "platform/label.h"
 
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPalette>
-
-#include <algorithm>
 
 #include "platform/look.h"
 
@@ -40,34 +35,6 @@ void Label::setColour(Colour colour)
     // The same colour in every group: a label inside a disabled frame keeps its look.
     pal.setColor(QPalette::WindowText, ToQColor(colour));
     setPalette(pal);
-}
-
-void Label::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange) {
-        const QString family = QFontInfo(font()).family();
-        const QStringList styles = QFontDatabase::styles(family);
-        m_doubleStrike = font().bold() && std::none_of(styles.begin(), styles.end(), [&](auto &s) {
-                             return QFontDatabase::weight(family, s) >= QFont::DemiBold;
-                         });
-    }
-    QLabel::changeEvent(event);
-}
-
-void Label::paintEvent(QPaintEvent *event)
-{
-    if (!m_doubleStrike) {
-        QLabel::paintEvent(event);
-        return;
-    }
-    // The game's face has no bold style: strike the text twice, one pixel apart, as the
-    // desktop did for bitmap faces.
-    QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
-    const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
-    const QRect box = contentsRect().adjusted(0, 0, -1, 0);
-    painter.drawText(box, flags, text());
-    painter.drawText(box.translated(1, 0), flags, text());
 }
 
 void Label::mousePressEvent(QMouseEvent *event)

@@ -35,8 +35,6 @@ Q_SIGNALS:
     void clicked();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
@@ -44,5 +42,4 @@ private:
     QString m_caption;
     Colour m_colour = SystemTextColour;
     bool m_pressed = false;
-    bool m_doubleStrike = false; // bold asked of a face that has no bold style
 };
