@@ -1,6 +1,10 @@
 #include "platform/frame.h"
 
 #include <QPainter>
+#include <QStyle>
+#include <QtMath>
+
+#include "platform/textstyle.h"
 
 Frame::Frame(const QString &caption, QWidget *parent) : QWidget(parent), m_caption(caption)
 {
@@ -16,7 +20,8 @@ void Frame::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QFontMetrics metrics = fontMetrics();
-    // The border runs through the middle of the caption's line.
+    // The border runs through the middle of the caption's line, and leaves a gap as wide as the
+    // caption is drawn.
     const int top = m_caption.isEmpty() ? 0 : metrics.height() / 2;
     const QRect box = rect().adjusted(0, top, -2, -2);
     painter.setPen(QColor(128, 128, 128));
@@ -25,8 +30,9 @@ void Frame::paintEvent(QPaintEvent *)
     painter.drawRect(box.translated(1, 1));
     if (m_caption.isEmpty())
         return;
-    const QRect text(8, 0, metrics.horizontalAdvance(m_caption) + 2, metrics.height());
+    const QRect text(8, 0, qCeil(Platform::DrawnTextWidth(painter, m_caption)) + 2,
+                     metrics.height());
     painter.fillRect(text, palette().color(QPalette::Window));
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(text, Qt::AlignCenter, m_caption);
+    style()->drawItemText(&painter, text, Qt::AlignCenter, palette(), true, m_caption,
+                          QPalette::WindowText);
 }

@@ -1,14 +1,12 @@
 #include "platform/label.h"
 
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
-
-#include <algorithm>
+#include <QtMath>
 
 #include "platform/look.h"
+#include "platform/textstyle.h"
 
 QColor ToQColor(Colour colour)
 {
@@ -56,38 +54,18 @@ void Label::setFocusCue(bool shown)
     update();
 }
 
-void Label::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange) {
-        const QString family = QFontInfo(font()).family();
-        const QStringList styles = QFontDatabase::styles(family);
-        m_doubleStrike = font().bold() && std::none_of(styles.begin(), styles.end(), [&](auto &s) {
-                             return QFontDatabase::weight(family, s) >= QFont::DemiBold;
-                         });
-    }
-    QLabel::changeEvent(event);
-}
-
 void Label::paintEvent(QPaintEvent *event)
 {
+    QLabel::paintEvent(event);
+    if (!m_focusCue)
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
     const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
-    if (!m_doubleStrike) {
-        QLabel::paintEvent(event);
-    } else {
-        // The game's face has no bold style: strike the text twice, one pixel apart, as the
-        // desktop did for bitmap faces.
-        QPainter painter(this);
-        painter.setPen(palette().color(QPalette::WindowText));
-        const QRect box = contentsRect().adjusted(0, 0, -1, 0);
-        painter.drawText(box, flags, text());
-        painter.drawText(box.translated(1, 0), flags, text());
-    }
-    if (m_focusCue) {
-        QPainter painter(this);
-        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
-        const QRect ink = fontMetrics().boundingRect(contentsRect(), flags, text());
-        painter.drawRect(ink.adjusted(-1, 0, 0, -1).intersected(rect().adjusted(0, 0, -1, -1)));
-    }
+    QRect ink = fontMetrics().boundingRect(contentsRect(), flags, text());
+    // On a scaled screen the text is drawn wider or narrower than its metrics say.
+    ink.setWidth(qCeil(Platform::DrawnTextWidth(painter, text())));
+    painter.drawRect(ink.adjusted(-1, 0, 0, -1).intersected(rect().adjusted(0, 0, -1, -1)));
 }
 
 void Label::mousePressEvent(QMouseEvent *event)

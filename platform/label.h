@@ -43,7 +43,6 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
@@ -52,5 +51,4 @@ private:
     Colour m_colour = SystemTextColour;
     bool m_pressed = false;
     bool m_focusCue = false;
-    bool m_doubleStrike = false; // bold asked of a face that has no bold style
 };

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRect>
 #include <QScreen>
@@ -12,9 +13,18 @@
 
 #include "platform/look.h"
 #include "platform/pump.h"
+#include "platform/textstyle.h"
 #include "platform/twips.h"
 
 namespace Platform {
+
+namespace {
+
+// Where the game's face is missing, and where Qt cannot draw it: a narrow sans, so that every
+// caption still fits its label.
+const QString StandInFamily = QStringLiteral("Liberation Sans Narrow");
+
+} // namespace
 
 void SetAppTitle(const QString &title)
 {
@@ -74,6 +84,15 @@ QString InputBox(QWidget *parent, const QString &prompt, const QString &title,
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
     dialog.setInputMode(QInputDialog::TextInput);
+    // The line edit draws its own text, past the style; Qt can draw the game's bitmap face at
+    // 1× only, so a scaled screen types in the stand-in's outline.
+    if (auto *edit = dialog.findChild<QLineEdit *>();
+        edit && dialog.devicePixelRatio() != 1 &&
+        !QFontDatabase::isScalable(edit->fontInfo().family())) {
+        QFont font = edit->font();
+        font.setFamily(StandInFamily);
+        edit->setFont(font);
+    }
     if (ShowModal(dialog) != QDialog::Accepted)
         return QString();
     return dialog.textValue();
@@ -84,19 +103,24 @@ bool AskYesNo(QWidget *parent, const QString &text, const QString &title)
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     UseGameLook(&box);
     box.setTextFormat(Qt::PlainText);
+    // Selectable text is laid out and drawn past the style, which draws the game's face.
+    box.setTextInteractionFlags(Qt::NoTextInteraction);
     box.setDefaultButton(QMessageBox::Yes);
     return ShowModal(box) == QMessageBox::Yes;
 }
 
 void UseGameFont()
 {
-    static const char wineFont[] = "/usr/share/wine/fonts/ms_sans_serif.ttf";
-    QString family = QStringLiteral("Liberation Sans Narrow");
-    if (QFile::exists(QLatin1String(wineFont))) {
-        const int id = QFontDatabase::addApplicationFont(QLatin1String(wineFont));
+    QFile wineFont(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
+    QString family = StandInFamily;
+    if (wineFont.open(QIODevice::ReadOnly)) {
+        const QByteArray face = wineFont.readAll();
+        const int id = QFontDatabase::addApplicationFontFromData(face);
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (!families.isEmpty())
+        if (!families.isEmpty()) {
             family = families.first();
+            QApplication::setStyle(new TextStyle(QApplication::style()->name(), face, family));
+        }
     }
     QFont font(family);
     font.setPixelSize(11);

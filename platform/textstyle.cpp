@@ -1,0 +1,290 @@
+#include "platform/textstyle.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QImage>
+#include <QPainter>
+#include <QTextLayout>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct Line {
+    QString text;
+    qsizetype underline = -1; // the character that shows a shortcut
+};
+
+// The lines as QPainter::drawText breaks them at 1×, so that a text keeps the words of each
+// line at every scale. '&' marks a shortcut as there; "&&" shows one '&'.
+QList<Line> breakLines(const QString &text, int flags, const QFont &font, const QRect &rect)
+{
+    const bool mnemonics = flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic);
+    const bool underlined = (flags & Qt::TextShowMnemonic) && !(flags & Qt::TextHideMnemonic);
+    QString shown;
+    QList<qsizetype> underlines;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QChar c = text.at(i);
+        if (mnemonics && c == u'&') {
+            if (++i == text.size())
+                break;
+            c = text.at(i);
+            if (c != u'&' && underlined)
+                underlines << shown.size();
+        }
+        if (c == u'\n')
+            c = flags & Qt::TextSingleLine ? QChar(u' ') : QChar(QChar::LineSeparator);
+        shown += c;
+    }
+
+    const bool wrap = flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere);
+    QTextLayout layout(shown, font);
+    QTextOption option;
+    option.setWrapMode(flags & Qt::TextWordWrap       ? QTextOption::WordWrap
+                       : flags & Qt::TextWrapAnywhere ? QTextOption::WrapAnywhere
+                                                      : QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    QList<Line> lines;
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(rect.width());
+        Line shownLine{shown.mid(line.textStart(), line.textLength())};
+        // A wrapped line is aligned without its trailing spaces, an unwrapped one with them.
+        while (!shownLine.text.isEmpty() && (shownLine.text.back() == QChar::LineSeparator ||
+                                             (wrap && shownLine.text.back().isSpace())))
+            shownLine.text.chop(1);
+        for (qsizetype at : underlines) {
+            if (at >= line.textStart() && at < line.textStart() + shownLine.text.size())
+                shownLine.underline = at - line.textStart();
+        }
+        lines << shownLine;
+        // Qt stops at the first line that reaches the bottom of a clipped rectangle.
+        height += line.height();
+        if (!(flags & Qt::TextDontClip) && height >= rect.height())
+            break;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// Draws the lines with a strike of the face, in its pixels, onto an image of their own.
+// `grow` is the strike's size over the 1× strike's.
+void drawLines(QImage &image, const QRawFont &face, qreal grow, const QList<Line> &lines, int flags,
+               const QBrush &ink, bool doubleStrike)
+{
+    QPainter painter(&image);
+    const int ascent = qRound(face.ascent());
+    const int lineHeight = ascent + qRound(face.descent());
+    const int bold = doubleStrike ? 1 : 0;
+    int top = 0;
+    if (flags & Qt::AlignBottom)
+        top = image.height() - lineHeight * int(lines.size());
+    else if (flags & Qt::AlignVCenter)
+        top = (image.height() - lineHeight * int(lines.size())) / 2;
+    for (const Line &line : lines) {
+        const QList<quint32> glyphs = face.glyphIndexesForString(line.text);
+        const QList<QPointF> advances = face.advancesForGlyphIndexes(glyphs);
+        QList<QPointF> positions;
+        int width = 0;
+        for (const QPointF &advance : advances) {
+            positions << QPointF(width, 0);
+            width += qRound(advance.x());
+        }
+        const int room = image.width() - bold;
+        int left = 0;
+        if (flags & Qt::AlignRight)
+            left = room - width;
+        else if (flags & Qt::AlignHCenter)
+            left = (room - width) / 2;
+        QGlyphRun run;
+        run.setRawFont(face);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        painter.setPen(QPen(ink, 1));
+        for (int strike = 0; strike <= bold; ++strike)
+            painter.drawGlyphRun(QPointF(left + strike, top + ascent), run);
+        if (line.underline >= 0 && line.underline < positions.size()) {
+            // Where Qt underlines the 1× strike, grown with the strike: the face gives every
+            // strike the same underline.
+            const int y = top + ascent + qRound(qCeil(face.underlinePosition()) * grow);
+            const int thickness = qMax(1, qRound(face.lineThickness() * grow));
+            painter.fillRect(QRectF(left + positions.at(line.underline).x(), y,
+                                    advances.at(line.underline).x() + bold, thickness),
+                             ink);
+        }
+        top += lineHeight;
+    }
+}
+
+// Draws as QPainter::drawText does, struck twice for a bold the face does not have.
+void drawPlain(QPainter &painter, const QRect &rect, int flags, const QString &text,
+               bool doubleStrike)
+{
+    if (!doubleStrike) {
+        painter.drawText(rect, flags, text);
+        return;
+    }
+    const QRect box = rect.adjusted(0, 0, -1, 0);
+    painter.drawText(box, flags, text);
+    painter.drawText(box.translated(1, 0), flags, text);
+}
+
+bool hasGlyphs(const QRawFont &face, const QList<Line> &lines)
+{
+    return std::all_of(lines.begin(), lines.end(), [&](const Line &line) {
+        return std::all_of(line.text.begin(), line.text.end(),
+                           [&](QChar c) { return face.supportsCharacter(c); });
+    });
+}
+
+// Device pixels per painter pixel; 1 where the painter is not simply scaled.
+qreal scaleOf(const QPainter &painter)
+{
+    const QTransform device = painter.deviceTransform();
+    if (device.type() > QTransform::TxScale || device.m11() <= 0 || device.m11() != device.m22())
+        return 1;
+    return device.m11();
+}
+
+} // namespace
+
+TextStyle::TextStyle(const QString &baseStyle, const QByteArray &face, const QString &family)
+    : QProxyStyle(baseStyle), m_face(face), m_family(family),
+      m_height(QFontMetricsF(QFont(family)).height())
+{
+    const QStringList styles = QFontDatabase::styles(family);
+    m_hasBold = std::any_of(styles.begin(), styles.end(), [&](const QString &style) {
+        return QFontDatabase::weight(family, style) >= QFont::DemiBold;
+    });
+}
+
+void TextStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &pal,
+                             bool enabled, const QString &text, QPalette::ColorRole textRole) const
+{
+    const bool bold = painter->font().bold() && !m_hasBold;
+    if (text.isEmpty() || (scaleOf(*painter) == 1 && !bold) ||
+        painter->fontInfo().family() != m_family) {
+        QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
+        return;
+    }
+    painter->save();
+    if (textRole != QPalette::NoRole)
+        painter->setPen(QPen(pal.brush(textRole), painter->pen().widthF()));
+    if (!enabled && proxy()->styleHint(SH_EtchDisabledText)) {
+        const QPen pen = painter->pen();
+        painter->setPen(pal.light().color());
+        drawText(painter, rect.translated(1, 1), flags, text);
+        painter->setPen(pen);
+    }
+    drawText(painter, rect, flags, text);
+    painter->restore();
+}
+
+// How the face is drawn at a device pixel ratio: the strike nearest the scaled size, its pixels
+// repeated when that reads better. The face's own strikes read best: at 1.25 and 1.5 the 16 and
+// 20 pixel strikes are the face as drawn for those sizes, even-stroked and crisp, where the 1×
+// glyphs scaled come out with uneven strokes (or blurred, if smoothed) and an outline face
+// would change the game's look and widths. At 2 no strike is near: the 1× one, pixels doubled.
+const TextStyle::Strike &TextStyle::strikeFor(qreal ratio) const
+{
+    auto found = m_strikes.find(ratio);
+    if (found != m_strikes.end())
+        return found->second;
+    const qreal pixels = m_height * ratio;
+    Strike best;
+    qreal bestMiss = qInf();
+    for (int factor = 1; factor <= std::ceil(ratio); ++factor) {
+        // FreeType picks the strike nearest the size asked for.
+        QRawFont font(m_face, pixels / factor);
+        const qreal miss = qAbs((font.ascent() + font.descent()) * factor - pixels);
+        if (font.isValid() && miss < bestMiss) {
+            best = {font, factor};
+            bestMiss = miss;
+        }
+    }
+    return m_strikes.emplace(ratio, best).first->second;
+}
+
+// Where the strike is the 1× one and the ratio a whole number, Qt's own 1× drawing is repeated
+// pixel for pixel instead, as the pictures are.
+bool TextStyle::drawsWithStrike(const Strike &strike, qreal ratio) const
+{
+    return strike.font.isValid() &&
+           !(qRound(strike.font.ascent() + strike.font.descent()) == qRound(m_height) &&
+             strike.factor == ratio);
+}
+
+void TextStyle::drawText(QPainter *painter, const QRect &rect, int flags, const QString &text) const
+{
+    const bool bold = painter->font().bold() && !m_hasBold;
+    const qreal ratio = scaleOf(*painter);
+    if (ratio == 1) {
+        drawPlain(*painter, rect, flags, text, bold);
+        return;
+    }
+
+    // The text is drawn onto an image in device pixels and laid down pixel for pixel.
+    const QSize size = (QSizeF(rect.size()) * ratio).toSize();
+    const Strike &strike = strikeFor(ratio);
+    const QList<Line> lines = breakLines(text, flags, painter->font(), rect);
+    QImage image;
+    if (drawsWithStrike(strike, ratio) && hasGlyphs(strike.font, lines)) {
+        const int factor = strike.factor;
+        image = QImage((size.width() + factor - 1) / factor, (size.height() + factor - 1) / factor,
+                       QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        drawLines(image, strike.font, (strike.font.ascent() + strike.font.descent()) / m_height,
+                  lines, flags, painter->pen().brush(), bold);
+        image = image.scaled(image.size() * factor).copy(QRect(QPoint(0, 0), size));
+    } else {
+        // Qt draws the 1× strike, with any character the face lacks taken from another face;
+        // its pixels are repeated, unsmoothed.
+        image = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter onImage(&image);
+        onImage.setFont(painter->font());
+        onImage.setPen(painter->pen());
+        drawPlain(onImage, image.rect(), flags, text, bold);
+        onImage.end();
+        image = image.scaled(size);
+    }
+
+    const QPointF at = painter->deviceTransform().map(QPointF(rect.topLeft()));
+    painter->save();
+    painter->setWorldTransform(QTransform::fromTranslate(qRound(at.x()), qRound(at.y())) *
+                               painter->deviceTransform().inverted() * painter->worldTransform());
+    painter->drawImage(0, 0, image);
+    painter->restore();
+}
+
+qreal TextStyle::drawnWidth(const QPainter &painter, const QString &line) const
+{
+    const qreal ratio = scaleOf(painter);
+    if (ratio != 1 && painter.fontInfo().family() == m_family) {
+        const Strike &strike = strikeFor(ratio);
+        if (drawsWithStrike(strike, ratio) && hasGlyphs(strike.font, {Line{line}})) {
+            qreal width = 0;
+            for (const QPointF &advance :
+                 strike.font.advancesForGlyphIndexes(strike.font.glyphIndexesForString(line)))
+                width += qRound(advance.x());
+            return width * strike.factor / ratio;
+        }
+    }
+    return QFontMetricsF(painter.font()).horizontalAdvance(line);
+}
+
+namespace Platform {
+
+qreal DrawnTextWidth(const QPainter &painter, const QString &line)
+{
+    if (const auto *style = dynamic_cast<const TextStyle *>(QApplication::style()))
+        return style->drawnWidth(painter, line);
+    return QFontMetricsF(painter.font()).horizontalAdvance(line);
+}
+
+} // namespace Platform
