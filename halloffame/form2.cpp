@@ -8,6 +8,7 @@
 #include "platform/label.h"
 #include "platform/look.h"
 #include "platform/picturebox.h"
+#include "platform/shape.h"
 #include "platform/system.h"
 #include "platform/twips.h"
 
@@ -53,10 +54,14 @@ Form2::Form2(QWidget *parent)
     setTabOrder(Command1, Command2);
     Command1->setFocus();
 
+    // The mark of a new entry: a navy band under its row, which then reads in white.
+    m_mark = new Shape(Shape::Style::Solid, QColor(0, 0, 128), this);
+    m_mark->hide();
     for (int i = 0; i < 10; ++i) {
         const int top = 180 + 240 * i;
         lblPos[i] = makeLabel(this, Twips::rect(1140, top, 195, 255), Qt::AlignRight);
         lblName[i] = makeLabel(this, Twips::rect(1500, top, 2475, 195), Qt::AlignLeft);
+        lblName[i]->setElided(true);
         lblScore[i] = makeLabel(this, Twips::rect(4260, top, 495, 195), Qt::AlignRight);
     }
     Label1 = makeLabel(this, Twips::rect(120, 3480, 5055, 495), Qt::AlignLeft);
@@ -82,10 +87,26 @@ void Form2::Form_Load()
 void Form2::ShowScores()
 {
     for (int i = 0; i < 10; ++i) {
+        const Module1::HiScoreEntry &entry = Module1::HiScoreTable[i];
         lblPos[i]->setCaption(QString::number(i + 1));
-        lblName[i]->setCaption(Module1::HiScoreTable[i].Name);
-        lblScore[i]->setCaption(Module1::HiScoreTable[i].Score);
+        lblName[i]->setCaption(entry.Name);
+        lblScore[i]->setCaption(entry.Score);
+        // A name may be longer than its label shows: the row's tooltip has it whole.
+        const Colour text = i == m_marked ? Rgb(255, 255, 255) : SystemTextColour;
+        for (Label *label : {lblPos[i], lblName[i], lblScore[i]}) {
+            label->setToolTip(PlainToolTip(entry.Name));
+            label->setColour(text);
+        }
     }
+    m_mark->setVisible(m_marked >= 0);
+    if (m_marked >= 0)
+        m_mark->setGeometry(Twips::rect(1080, 165 + 240 * m_marked, 3735, 225));
+}
+
+void Form2::MarkEntry(int index)
+{
+    m_marked = index;
+    ShowScores();
 }
 
 void Form2::Command1_Click()
@@ -102,5 +123,6 @@ void Form2::Command2_Click()
         return;
     Module1::ResetHiScores();
     Module1::LoadHiScores();
+    m_marked = -1; // the entry is gone
     ShowScores();
 }

@@ -7,6 +7,7 @@
 class Label;
 class PictureBox;
 class QPushButton;
+class Shape;
 
 // The hall of fame window. Built afresh for every opening and shown modally by the main
 // window's "Hi Scores"; OK is the only way out.
@@ -16,6 +17,8 @@ public:
     explicit Form2(QWidget *parent = nullptr);
 
     void ShowScores();
+    // Marks the row of an entry just made, so the player finds it at a glance.
+    void MarkEntry(int index);
     void Command1_Click();
     void Command2_Click();
 
@@ -32,4 +35,7 @@ public:
 
 private:
     void Form_Load();
+
+    Shape *m_mark = nullptr;
+    int m_marked = -1;
 };

@@ -105,7 +105,7 @@ void ResetHiScores()
     writeTable(defaultTable());
 }
 
-bool SaveHiScoreEntry(const QString &sName, const QString &sScore)
+bool SaveHiScoreEntry(const QString &sName, const QString &sScore, int *index)
 {
     const qint32 n = ScoreValue(sScore);
     const HiScoreEntry entry{sName.isEmpty() ? QStringLiteral("Guest") : sName, sScore};
@@ -118,6 +118,8 @@ bool SaveHiScoreEntry(const QString &sName, const QString &sScore)
         }
     }
     HiScoreTable[slot] = entry;
+    if (index)
+        *index = slot;
     return writeTable(HiScoreTable);
 }
 

@@ -25,9 +25,9 @@ void LoadHiScores();
 void ResetHiScores();
 
 // Enters a name and a total at their rank in HiScoreTable (an empty name becomes "Guest")
-// and writes all twenty values. False when the store could not be written; the table in
-// memory holds the entry all the same.
-bool SaveHiScoreEntry(const QString &sName, const QString &sScore);
+// and writes all twenty values; `index`, if given, receives the index the entry took. False
+// when the store could not be written; the table in memory holds the entry all the same.
+bool SaveHiScoreEntry(const QString &sName, const QString &sScore, int *index = nullptr);
 
 // The one rule by which a score text becomes a number for comparing.
 qint32 ScoreValue(const QString &score);

@@ -1,5 +1,6 @@
 #include "platform/label.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -54,8 +55,58 @@ void Label::setFocusCue(bool shown)
     update();
 }
 
+void Label::setElided(bool elided)
+{
+    m_elided = elided;
+    setWordWrap(!elided);
+    update();
+}
+
+namespace {
+
+// The longest start of `line` that fits `room` pixels with "…" after it, as drawn.
+QString elide(const QPainter &painter, QString line, int room)
+{
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    constexpr qsizetype Longest = 1000; // far more than any label holds
+    const bool cut = line.size() > Longest;
+    line.truncate(Longest);
+    if (!cut && Platform::DrawnTextWidth(painter, line) <= room)
+        return line;
+    const QString ellipsis(QChar(0x2026));
+    qsizetype fits = 0, tooLong = line.size() + 1;
+    while (tooLong - fits > 1) {
+        const qsizetype n = (fits + tooLong) / 2;
+        if (Platform::DrawnTextWidth(painter, line.left(n) + ellipsis) <= room)
+            fits = n;
+        else
+            tooLong = n;
+    }
+    return line.left(fits) + ellipsis;
+}
+
+} // namespace
+
+QString Label::shownText() const
+{
+    if (!m_elided)
+        return text();
+    // Measured as drawn on this screen, whatever its pixel ratio.
+    QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
+    device.setDevicePixelRatio(devicePixelRatioF());
+    QPainter painter(&device);
+    painter.setFont(font());
+    return elide(painter, text(), contentsRect().width());
+}
+
 void Label::paintEvent(QPaintEvent *event)
 {
+    if (m_elided) {
+        QPainter painter(this);
+        style()->drawItemText(&painter, contentsRect(), int(alignment()), palette(), isEnabled(),
+                              elide(painter, text(), contentsRect().width()), foregroundRole());
+        return;
+    }
     QLabel::paintEvent(event);
     if (!m_focusCue)
         return;
@@ -66,6 +117,15 @@ void Label::paintEvent(QPaintEvent *event)
     // On a scaled screen the text is drawn wider or narrower than its metrics say.
     ink.setWidth(qCeil(Platform::DrawnTextWidth(painter, text())));
     painter.drawRect(ink.adjusted(-1, 0, 0, -1).intersected(rect().adjusted(0, 0, -1, -1)));
+}
+
+QString PlainToolTip(const QString &text)
+{
+    constexpr qsizetype Longest = 1000; // a tooltip as long as a book helps nobody
+    QString shown = text.left(Longest).toHtmlEscaped();
+    if (text.size() > Longest)
+        shown += QChar(0x2026);
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + shown + QStringLiteral("</p>");
 }
 
 void Label::mousePressEvent(QMouseEvent *event)

@@ -34,6 +34,11 @@ public:
     // A click as the mouse makes it: none reaches a hidden label, nor one in a disabled frame.
     void click();
 
+    // One line, cut at the label's edge with "…" where it does not fit. The caption stays whole.
+    void setElided(bool elided);
+    // The text as the label shows it: cut where it is elided.
+    QString shownText() const;
+
     // A dotted frame around the text shows where the keyboard stands.
     void setFocusCue(bool shown);
     bool focusCue() const { return m_focusCue; }
@@ -51,4 +56,8 @@ private:
     Colour m_colour = SystemTextColour;
     bool m_pressed = false;
     bool m_focusCue = false;
+    bool m_elided = false;
 };
+
+// Text for a tooltip that shows `text` as it is: a tooltip would take markup in it as markup.
+QString PlainToolTip(const QString &text);

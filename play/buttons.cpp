@@ -23,7 +23,15 @@ void Form1::Command1_Click()
 // "Hi Scores"
 void Form1::Command2_Click()
 {
+    ShowHallOfFame();
+}
+
+// As "Hi Scores" shows it, with the row of an entry just made marked.
+void Form1::ShowHallOfFame(int newEntry)
+{
     Form2 form(this);
+    if (newEntry >= 0)
+        form.MarkEntry(newEntry);
     Platform::ShowModal(form);
 }
 
@@ -47,9 +55,11 @@ void Form1::Msg(const QString &sIn)
     Platform::ShowModal(form);
 }
 
-void Form1::SaveHiScore(const QString &sName, const QString &sScore)
+int Form1::SaveHiScore(const QString &sName, const QString &sScore)
 {
     // A store that cannot be written does not stop the game: the entry stays in the table
     // for this run and the hall of fame window shows it.
-    Module1::SaveHiScoreEntry(sName, sScore);
+    int index = 0;
+    Module1::SaveHiScoreEntry(sName, sScore, &index);
+    return index;
 }

@@ -46,10 +46,15 @@ void Form1::RollDice()
 void Form1::RollTheDice()
 {
     const QScopedValueRollback busy(m_busy, true);
-    for (int frame = 0; frame <= 10; ++frame) {
-        RollDice();
-        Whoaa(RollPause);
+    {
+        const QScopedValueRollback tumbling(m_tumbling, true);
+        ShowScorePreviews();
+        for (int frame = 0; frame <= 10; ++frame) {
+            RollDice();
+            Whoaa(RollPause);
+        }
     }
+    ShowScorePreviews();
     fraTopScorecard->setEnabled(true);
     fraBottomScorecard->setEnabled(true);
 }

@@ -22,8 +22,8 @@ void Form1::EndOfGame()
             QStringLiteral("Your score of ") + total +
                 QStringLiteral(" is worthy of the Pipquin hall of fame.  Please enter your name."),
             title + QStringLiteral(" - New Hi Score!!!"), QStringLiteral("Guest"));
-        SaveHiScore(name, total);
-        Command2_Click();
+        // "Hi Scores", as if the player had pressed it, with the new entry marked.
+        ShowHallOfFame(SaveHiScore(name, total));
     } else {
         Msg(QStringLiteral("Your score was not high enough to rank in the top 10 Pipquin hall of "
                            "fame\r\n\r\nBetter luck next time"));

@@ -38,7 +38,7 @@ public:
     void SetDiceRoll(qint16 iIn);
     void IntroLEDs();
     void Whoaa(qint32 lIn);
-    void SaveHiScore(const QString &sName, const QString &sScore);
+    int SaveHiScore(const QString &sName, const QString &sScore); // the index of the entry
     void Msg(const QString &sIn);
     void SetLabels(Colour lCol);
     void ScoreCategory(qint16 k);
@@ -96,12 +96,15 @@ private:
     void CreateControls();
     void ConnectEvents();
     void EndOfGame();
+    void ShowHallOfFame(int newEntry = -1);
     void StartNextTurn();
     void MoveCategoryFocus(int step);
     void ShowCategoryFocus();
+    void ShowScorePreviews();
 
     // True while the start-up, a flash, a roll or a scoring click runs; see dicetray.cpp.
     bool m_busy = false;
+    bool m_tumbling = false; // while a roll's frames run
     // Where the keyboard stands, and whether it has been used, so that its frame shows.
     int m_focusedCategory = 0;
     bool m_showFocus = false;

@@ -24,6 +24,22 @@ void Form1::ResetDisplay()
     show(lblTopTotal[2], upper + Module1::Bonus);
     show(lblTopTotal[3], Module1::LowerTotal());
     show(lblTopTotal[4], Module1::GrandTotal());
+    ShowScorePreviews();
+}
+
+// A category's tooltip says what it would score with the dice on the table now, or what it
+// scored. While the dice tumble, or while a game opens, there is nothing to score.
+void Form1::ShowScorePreviews()
+{
+    const bool dice = !m_tumbling && !picDiceRoll->isHidden();
+    for (int k = 0; k < Category::Count; ++k) {
+        QString tip;
+        if (lblDesc[k]->colour() == 0)
+            tip = QStringLiteral("Scored %1").arg(Module1::CategoryScore(k));
+        else if (dice)
+            tip = QStringLiteral("Scores %1 now").arg(Module1::PreviewScore(k));
+        lblDesc[k]->setToolTip(tip);
+    }
 }
 
 void Form1::SetLabels(Colour lCol)

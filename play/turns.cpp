@@ -61,6 +61,7 @@ void Form1::NewGame()
     SetDiceRoll(RollNumber);
     picDiceRoll->show();
     picDiceRoll->setEnabled(true);
+    ShowScorePreviews();
 }
 
 void Form1::lblDesc_Click(qint16 index)

@@ -69,6 +69,13 @@ qint64 CategoryScore(int k)
     return k == Category::Pipquin ? PipquinScore(PipquinCount) : *categorySlots[k];
 }
 
+qint64 PreviewScore(int k)
+{
+    if (k == Category::Pipquin)
+        return PipquinScore(PipquinCount + (IsPipquin() ? 1 : 0));
+    return ruleValue(k);
+}
+
 qint64 UpperSubTotal()
 {
     return qint64(Ones) + Twos + Threes + Fours + Fives + Sixes;

@@ -54,6 +54,9 @@ bool ScoreRule(int k);
 // The score that category k shows.
 qint64 CategoryScore(int k);
 
+// The score category k would show if it were scored with the dice on the table now.
+qint64 PreviewScore(int k);
+
 qint64 UpperSubTotal();
 qint64 LowerTotal();
 qint64 GrandTotal();

@@ -73,6 +73,7 @@ void TestEndOfGame::finalTotal()
     answerer.cancel = cancel;
     QString prompt, defaultName;
     QStringList shownRows;
+    QList<int> markedRanks;
     bool trayOffWhileOpen = true;
     answerer.onOpen = [&](QWidget *window) {
         // The finished game stands still behind every window of its end.
@@ -88,8 +89,11 @@ void TestEndOfGame::finalTotal()
             prompt = input->labelText();
             defaultName = input->textValue();
         } else if (auto *hof = qobject_cast<Form2 *>(window)) {
-            for (int i = 0; i < 10; ++i)
+            for (int i = 0; i < 10; ++i) {
                 shownRows << hof->lblName[i]->caption() + "|" + hof->lblScore[i]->caption();
+                if (hof->lblName[i]->colour() == Rgb(255, 255, 255))
+                    markedRanks << i + 1;
+            }
         } else if (auto *message = qobject_cast<Form3 *>(window)) {
             prompt = message->Label1->caption();
         }
@@ -111,6 +115,7 @@ void TestEndOfGame::finalTotal()
         QCOMPARE(defaultName, QStringLiteral("Guest"));
         const QString row = name + "|" + QString::number(total);
         QCOMPARE(shownRows.value(rank - 1), row);
+        QCOMPARE(markedRanks, QList<int>{rank}); // the new entry, marked
         QCOMPARE(HiScoreTable[rank - 1].Name, name);
         // Written through: a fresh read of the store has it too.
         QSettings file(m_settings->fileFor("Pipquin"), QSettings::IniFormat);

@@ -60,6 +60,7 @@ private Q_SLOTS:
     void scriptedGame();
     void pipquinAloneDoesNotEndTheGame();
     void newGameClearsEverything();
+    void tooltipsPreviewTheScore();
     void seed_data();
     void seed();
 
@@ -332,6 +333,35 @@ void TestGame::newGameClearsEverything()
     QCOMPARE(RollNumber, qint16(1));
     for (int i = 0; i < 5; ++i)
         QVERIFY(Dice[i] >= 1 && Dice[i] <= 6); // rolled anew
+}
+
+// An open category's tooltip tells what it scores with the dice on the table, once they
+// stand; a closed one what it scored.
+void TestGame::tooltipsPreviewTheScore()
+{
+    Form1 &form = loaded();
+    put({4, 4, 1, 4, 6});
+    form.lblDesc_Click(Category::Fours);
+    QCOMPARE(form.lblDesc[Category::Fours]->toolTip(), QStringLiteral("Scored 12"));
+
+    for (qint16 i = 0; i < 5; ++i)
+        form.picDice_Click(i); // every die held: the roll keeps the dice put here
+    put({3, 3, 3, 5, 5});
+    QStringList duringTheRoll;
+    const quint64 start = Platform::PumpCount();
+    QTimer look;
+    connect(&look, &QTimer::timeout, &form, [&] {
+        if (duringTheRoll.isEmpty() && Platform::PumpCount() - start > 50000)
+            duringTheRoll = {form.lblDesc[Category::FullHouse]->toolTip(),
+                             form.lblDesc[Category::Fours]->toolTip()};
+    });
+    look.start(0);
+    form.picDiceRoll_Click();
+    QCOMPARE(duringTheRoll, (QStringList{QString(), QStringLiteral("Scored 12")}));
+    QCOMPARE(form.lblDesc[Category::FullHouse]->toolTip(), QStringLiteral("Scores 25 now"));
+    QCOMPARE(form.lblDesc[Category::Chance]->toolTip(), QStringLiteral("Scores 19 now"));
+    QCOMPARE(form.lblDesc[Category::Pipquin]->toolTip(), QStringLiteral("Scores 0 now"));
+    QCOMPARE(form.lblDesc[Category::Fours]->toolTip(), QStringLiteral("Scored 12"));
 }
 
 void TestGame::seed_data()

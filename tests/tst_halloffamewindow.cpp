@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <functional>
@@ -44,6 +45,7 @@ private Q_SLOTS:
     void resetAsksFirst_data();
     void resetAsksFirst();
     void onlyOkCloses();
+    void longNameIsCutWithItsWholeInTheTooltip();
     void keysOnTheWindow_data();
     void keysOnTheWindow();
     void opensOnHostileFiles_data();
@@ -209,6 +211,28 @@ void TestHallOfFameWindow::onlyOkCloses()
 
 // Enter presses the focused button, as on the desktop, and Escape is refused. Keys go to the
 // window, as the desktop delivers them.
+// A name may be as long as the player typed it: the row shows its start and "…", the tooltip
+// all of it, as text. Opened by "Hi Scores", no row is marked.
+void TestHallOfFameWindow::longNameIsCutWithItsWholeInTheTooltip()
+{
+    Module1::LoadHiScores();
+    const QString name = QStringLiteral("<i>Maximilian</i> ") + QString(40, QLatin1Char('W'));
+    Module1::SaveHiScoreEntry(name, QStringLiteral("400"));
+    QWidget main;
+    Form2 form(&main);
+    QCOMPARE(form.lblName[0]->caption(), name);
+    QVERIFY(form.lblName[0]->shownText().startsWith(QLatin1String("<i>Maximilian</i> W")));
+    QVERIFY(form.lblName[0]->shownText().endsWith(QChar(0x2026)));
+    QCOMPARE(form.lblName[1]->shownText(), Title);
+    for (const Label *label : {form.lblPos[0], form.lblName[0], form.lblScore[0]}) {
+        QTextDocument tip;
+        tip.setHtml(label->toolTip());
+        QCOMPARE(tip.toPlainText(), name);
+    }
+    for (int i = 0; i < 10; ++i)
+        QVERIFY(form.lblName[i]->colour() != Rgb(255, 255, 255));
+}
+
 void TestHallOfFameWindow::keysOnTheWindow_data()
 {
     QTest::addColumn<Qt::Key>("key");

@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "platform/frame.h"
@@ -21,6 +22,10 @@ private Q_SLOTS:
     void labelShowsPlainTextAndBreaksLines();
     void disabledFrameKeepsClicksAndLook();
     void defaultTextIsBlackUnderADarkPalette();
+    void elidedLabelKeepsItsCaptionWhole_data();
+    void elidedLabelKeepsItsCaptionWhole();
+    void toolTipsShowTextAsItIs_data();
+    void toolTipsShowTextAsItIs();
     void noWindowOpensOnceTheProgramIsEnding();
     void connectedHandlersStopTheProgramEnding();
 };
@@ -97,6 +102,59 @@ void TestPlatform::defaultTextIsBlackUnderADarkPalette()
             darkest = std::min(darkest, qGray(shot.pixel(x, y)));
     }
     QCOMPARE(darkest, 0);
+}
+
+void TestPlatform::elidedLabelKeepsItsCaptionWhole_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shown"); // "…" at its end: cut, starting with what stands before
+    QTest::newRow("fits") << "Ann"
+                          << "Ann";
+    QTest::newRow("too wide") << QString(60, QLatin1Char('W')) << "WWW…";
+    QTest::newRow("two lines become one") << "Ann\nBob"
+                                          << "Ann Bob";
+    QTest::newRow("a megabyte") << QString(1 << 20, QLatin1Char('x')) << "xxx…";
+}
+
+void TestPlatform::elidedLabelKeepsItsCaptionWhole()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, shown);
+    Label label;
+    label.setElided(true);
+    label.resize(165, 13);
+    label.setCaption(caption);
+    QCOMPARE(label.caption(), caption);
+    const QString text = label.shownText();
+    if (shown.endsWith(QChar(0x2026))) {
+        QVERIFY(text.endsWith(QChar(0x2026)));
+        QVERIFY(text.startsWith(shown.chopped(1)));
+        QVERIFY(label.fontMetrics().horizontalAdvance(text) <= label.width());
+        // As much of the caption as fits: one letter more would not.
+        const QString longer = caption.left(text.size()) + QChar(0x2026);
+        QVERIFY(label.fontMetrics().horizontalAdvance(longer) > label.width());
+    } else {
+        QCOMPARE(text, shown);
+    }
+}
+
+// A tooltip takes markup as markup; a name typed by a player must show as typed.
+void TestPlatform::toolTipsShowTextAsItIs_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain") << "Ann";
+    QTest::newRow("markup") << "<b>Bo</b> <img src=\"/etc/passwd\">";
+    QTest::newRow("spaces kept") << "  Zoë  été ";
+    QTest::newRow("ampersand and quotes") << "A & B \"C\" 'D'";
+}
+
+void TestPlatform::toolTipsShowTextAsItIs()
+{
+    QFETCH(QString, text);
+    QTextDocument shown;
+    shown.setHtml(PlainToolTip(text));
+    QCOMPARE(shown.toPlainText(), text);
+    QVERIFY(!PlainToolTip(text).contains(QLatin1String("<img")));
 }
 
 void TestPlatform::noWindowOpensOnceTheProgramIsEnding()

@@ -30,6 +30,8 @@ private Q_SLOTS:
     void bonusFromSixtyThree_data();
     void bonusFromSixtyThree();
     void bonusIsKept();
+    void previewChangesNothing_data();
+    void previewChangesNothing();
     void totals();
     void pipquinScoreIsExactPastSixteenBits();
 };
@@ -211,6 +213,41 @@ void TestRules::bonusIsKept()
     QCOMPARE(Bonus, 35);
     ClearSlots();
     QCOMPARE(Bonus, 0);
+}
+
+void TestRules::previewChangesNothing_data()
+{
+    QTest::addColumn<int>("category");
+    QTest::addColumn<Faces>("dice");
+    QTest::addColumn<int>("pipquins"); // five of a kind scored before
+    QTest::addColumn<qint64>("preview");
+    QTest::newRow("full house") << int(Category::FullHouse) << Faces{3, 3, 3, 5, 5} << 0
+                                << qint64(25);
+    QTest::newRow("fours") << int(Category::Fours) << Faces{4, 4, 1, 4, 6} << 0 << qint64(12);
+    QTest::newRow("first five of a kind")
+        << int(Category::Pipquin) << Faces{2, 2, 2, 2, 2} << 0 << qint64(50);
+    QTest::newRow("third five of a kind")
+        << int(Category::Pipquin) << Faces{6, 6, 6, 6, 6} << 2 << qint64(450);
+    // Without five of a kind it closes on the score it has.
+    QTest::newRow("five of a kind missed")
+        << int(Category::Pipquin) << Faces{6, 6, 6, 6, 5} << 1 << qint64(50);
+}
+
+void TestRules::previewChangesNothing()
+{
+    QFETCH(int, category);
+    QFETCH(Faces, dice);
+    QFETCH(int, pipquins);
+    put(dice);
+    Module1::PipquinCount = pipquins;
+    Module1::Chance = 7;
+    QTEST(Module1::PreviewScore(category), "preview");
+    QCOMPARE(Module1::PipquinCount, pipquins);
+    QCOMPARE(Module1::CategoryScore(Category::Chance), qint64(7));
+    // The preview is what scoring shows.
+    QFETCH(qint64, preview);
+    Module1::ScoreRule(category);
+    QCOMPARE(Module1::CategoryScore(category), preview);
 }
 
 void TestRules::totals()
