@@ -9,9 +9,11 @@ SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # Build: compiler, CMake, Qt 6 Widgets with its platform plugins (offscreen, xcb).
 # Fonts: the face the layout is sized for, and a narrow sans to stand in for it.
 # End-to-end tests: a real X server, a window manager, a pointer to drive it, screenshots.
+# Install test: the desktop file and AppStream validators.
 PACKAGES := g++ make cmake qt6-base-dev qt6-qpa-plugins libgl-dev \
             fonts-wine fonts-liberation \
-            xvfb xauth x11-utils xdotool wmctrl openbox imagemagick
+            xvfb xauth x11-utils xdotool wmctrl openbox imagemagick \
+            desktop-file-utils appstream
 
 .PHONY: run test test-e2e test-asan deps build build-asan clean
 
