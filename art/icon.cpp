@@ -73,14 +73,14 @@ QImage AreaAverage(const QImage &picture, int size)
 
 } // namespace
 
-// A pixel picture stays crisp only at whole scales. Multiples of 32 scale the whole picture
-// (64, 128, 256). Other sizes show the hand at the largest whole scale at which it fits (22:
-// one to one, 48: doubled), a little fuller than the rest but crisp; a fractional scale would
-// blur the one-pixel outline or make it uneven. Only below the hand's height (16) is there no
-// whole scale: there the picture is averaged down.
+// A pixel picture stays crisp only at whole scales. At 32, 64, 128 and 256 the hand keeps its
+// size in the picture, each pixel a block 1, 2, 4 or 8 pixels square. At 22 and 48 it takes the
+// largest whole scale at which it fits (one to one, doubled), a little fuller than the rest but
+// crisp, where a fractional scale would blur its one-pixel outline or make it uneven. Only at
+// 16, smaller than the hand itself, is there no whole scale: there the picture is averaged down.
 QImage HandIcon(int size)
 {
-    const QImage hand = Hand();
+    const QImage hand = Hand().convertToFormat(QImage::Format_ARGB32);
     const QRect reach = Reach(hand);
     const int scale = size % hand.width() == 0
                           ? size / hand.width()
