@@ -10,9 +10,11 @@ SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # Fonts: the face the layout is sized for, and a narrow sans to stand in for it.
 # End-to-end tests: a real X server, a window manager, a pointer to drive it, screenshots,
 # and Qt's GTK theme to run the game under a dark desktop theme.
+# Install test: the desktop file and AppStream validators.
 PACKAGES := g++ make cmake qt6-base-dev qt6-qpa-plugins libgl-dev \
             fonts-wine fonts-liberation \
-            xvfb xauth x11-utils xdotool wmctrl openbox imagemagick qt6-gtk-platformtheme
+            xvfb xauth x11-utils xdotool wmctrl openbox imagemagick qt6-gtk-platformtheme \
+            desktop-file-utils appstream
 
 .PHONY: run test test-e2e test-asan deps build build-asan clean
 

@@ -11,6 +11,7 @@ QImage RollTile(int rolls, bool pressed); // 29 × 29, the roll button after rol
 QImage Lamp(int state);                   // 14 × 10: 0 grey (off), 1 green, 2 red
 QImage Hand();                            // 32 × 32, transparent but for the hand
 constexpr QPoint HandHotSpot{15, 10};     // the fingertip
+QImage HandIcon(int size);                // size × size, the hand centred: the program's icon
 QImage Logo();                            // 60 × 46, two tumbling dice on window grey
 QImage EyePhoto();                        // 265 × 224, the about window's photograph
 

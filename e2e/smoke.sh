@@ -9,6 +9,13 @@ launch
 window_geometry "$MAIN"
 [ "$WIN_W" -eq 299 ] && [ "$WIN_H" -eq 390 ] || fail "inner area is ${WIN_W}x$WIN_H, not 299x390"
 
+# Task bars on X match the window to its launcher by the class that the desktop file names.
+desktop="$PIPQUIN_SOURCE_DIR/dist/org.pipquin.Pipquin.desktop"
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+[ -n "$wm_class" ] || fail "$desktop names no StartupWMClass"
+xprop -id "$MAIN" WM_CLASS | grep -q ", \"$wm_class\"\$" ||
+    fail "the window's class is not $wm_class: $(xprop -id "$MAIN" WM_CLASS)"
+
 # A first run seeds the hall of fame with the default table.
 ini=$(SETTINGS_FILE)
 wait_for 10 0.1 test -s "$ini" || fail "no settings file at $ini after the start"

@@ -7,6 +7,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Task bars match the window to the installed launcher and its icon by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.pipquin.Pipquin"));
     Platform::UseGameFont();
     Form1 form;
     form.Form_Load();

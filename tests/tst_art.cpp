@@ -72,6 +72,8 @@ private Q_SLOTS:
     void rollWord();
     void pipEdgesBlendIntoRed();
     void handShape();
+    void handIcon_data();
+    void handIcon();
     void logo();
 };
 
@@ -345,6 +347,64 @@ void TestArt::handShape()
     for (QPoint outside : {QPoint(0, 0), QPoint(31, 31), QPoint(15, 9), QPoint(14, 31),
                            QPoint(25, 31), QPoint(9, 21), QPoint(27, 18)})
         QCOMPARE(qAlpha(hand.pixel(outside)), 0);
+}
+
+void TestArt::handIcon_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("scale"); // each pixel of the hand a scale × scale block; 0 averaged
+    QTest::newRow("16") << 16 << 0;
+    QTest::newRow("22") << 22 << 1;
+    QTest::newRow("32") << 32 << 1;
+    QTest::newRow("48") << 48 << 2;
+    QTest::newRow("64") << 64 << 2;
+    QTest::newRow("128") << 128 << 4;
+    QTest::newRow("256") << 256 << 8;
+}
+
+void TestArt::handIcon()
+{
+    QFETCH(int, size);
+    QFETCH(int, scale);
+    const QImage icon = Art::HandIcon(size);
+    QCOMPARE(icon.size(), QSize(size, size));
+    QVERIFY(icon.hasAlphaChannel());
+
+    const QImage hand = Art::Hand();
+    int handPixels = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            handPixels += qAlpha(hand.pixel(x, y)) != 0;
+
+    QRect reach;
+    qint64 alpha = 0;
+    bool crisp = true;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const QRgb p = icon.pixel(x, y);
+            alpha += qAlpha(p);
+            if (qAlpha(p) != 0)
+                reach |= QRect(x, y, 1, 1);
+            crisp &= qAlpha(p) == 0 || p == qRgb(0, 0, 0) || p == qRgb(255, 255, 255);
+        }
+    }
+    // In the middle; an odd half pixel to the left and top.
+    const int horizontal = (size - 1 - reach.right()) - reach.left();
+    const int vertical = (size - 1 - reach.bottom()) - reach.top();
+    QVERIFY2(horizontal == 0 || horizontal == 1, qPrintable(QString::number(horizontal)));
+    QVERIFY2(vertical == 0 || vertical == 1, qPrintable(QString::number(vertical)));
+
+    if (scale > 0) {
+        // Black, white and clear alone, and not a pixel of the hand lost or added.
+        QVERIFY(crisp);
+        QCOMPARE(reach.size(), QSize(17, 22) * scale);
+        QCOMPARE(alpha, qint64(handPixels) * scale * scale * 255);
+    } else {
+        // Averaged: the hand covers as much of the icon as of its own picture.
+        const double covered = alpha / 255.0, expected = handPixels * (size / 32.0) * (size / 32.0);
+        QVERIFY2(qAbs(covered - expected) < 1, qPrintable(QString::number(covered)));
+        QVERIFY(!crisp);
+    }
 }
 
 void TestArt::logo()

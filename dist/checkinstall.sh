@@ -1,0 +1,78 @@
+#!/bin/bash
+# Installs a build into a throw-away prefix and checks what lands there: exactly the game, its
+# desktop file, its icon at each size (a PNG of that many pixels square, with transparency)
+# and its metainfo, all under one id; then the desktop file and the metainfo validators, on
+# the installed files, with warnings counted as failures.
+#
+# checkinstall.sh <build folder> <bin folder> <data folder> <id> <icon size>...
+set -u -o pipefail
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+[ $# -ge 5 ] || fail "usage: $0 <build> <bindir> <datadir> <id> <size>..."
+build=$1 bindir=$2 datadir=$3 id=$4
+shift 4
+sizes=("$@")
+
+for tool in identify desktop-file-validate appstreamcli; do
+    command -v "$tool" >/dev/null || fail "missing tool: $tool ('make deps' installs it)"
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/pipquin-install.XXXXXX")
+prefix=$work/prefix
+# cmake --install writes the list of what it installed into the build folder: the list of a
+# real install there must survive this one.
+manifest=$build/install_manifest.txt
+if [ -e "$manifest" ]; then
+    cp -p "$manifest" "$work/manifest" || fail "cannot keep $manifest"
+    trap 'mv -f "$work/manifest" "$manifest"; rm -rf "$work"' EXIT
+else
+    trap 'rm -f "$manifest"; rm -rf "$work"' EXIT
+fi
+
+out=$(cmake --install "$build" --prefix "$prefix" 2>&1) || fail "cmake --install failed: $out"
+
+desktop=$datadir/applications/$id.desktop
+metainfo=$datadir/metainfo/$id.metainfo.xml
+expected=("$bindir/pipquin" "$desktop" "$metainfo")
+for n in "${sizes[@]}"; do
+    expected+=("$datadir/icons/hicolor/${n}x$n/apps/$id.png")
+done
+
+cd "$prefix" || fail "cannot enter $prefix"
+found=$(find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
+echo "installed under $prefix:"
+sed 's/^/  /' <<<"$found"
+want=$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)
+missing=$(LC_ALL=C comm -23 <(echo "$want") <(echo "$found"))
+extra=$(LC_ALL=C comm -13 <(echo "$want") <(echo "$found"))
+[ -z "$missing" ] || fail "not installed: $missing"
+[ -z "$extra" ] || fail "installed but not expected: $extra"
+
+[ -x "$bindir/pipquin" ] || fail "$bindir/pipquin is not executable"
+
+for n in "${sizes[@]}"; do
+    icon=$datadir/icons/hicolor/${n}x$n/apps/$id.png
+    got=$(identify -format '%m %w %h %A' "$icon" 2>&1) || fail "$icon: $got"
+    [ "$got" = "PNG $n $n True" ] || fail "$icon is '$got', not a ${n}x$n PNG with transparency"
+done
+
+# One id: the desktop file names the icon by it, and the metainfo is it and launches the
+# desktop file of that name.
+grep -qxF "Icon=$id" "$desktop" || fail "$desktop: the Icon is not $id"
+grep -qF "<id>$id</id>" "$metainfo" || fail "$metainfo: the id is not $id"
+grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "$metainfo: does not launch $id.desktop"
+
+# desktop-file-validate fails on errors only and prints warnings and hints: any line counts.
+out=$(desktop-file-validate "$desktop" 2>&1)
+status=$?
+[ $status -eq 0 ] && [ -z "$out" ] || fail "desktop-file-validate: $out"
+echo "desktop-file-validate: no complaint"
+
+out=$(appstreamcli validate --no-net --strict --explain "$metainfo" 2>&1) ||
+    fail "appstreamcli validate: $out"
+echo "appstreamcli validate: $out"
