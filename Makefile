@@ -16,24 +16,24 @@ PACKAGES := g++ make cmake qt6-base-dev qt6-qpa-plugins libgl-dev \
             xvfb xauth x11-utils xdotool wmctrl openbox imagemagick qt6-gtk-platformtheme \
             desktop-file-utils appstream
 
-.PHONY: run test test-e2e test-asan deps build build-asan clean
+.PHONY: run test test-e2e deps build build-asan clean
 
 run: build
 	./$(BUILD)/pipquin
 
-# The two builds run side by side: each alone leaves cores idle while it moc's and links.
-# Then the unit and GUI tests; then the end-to-end tests, which mostly wait on the game's
-# animations, side by side with the sanitizer build's tests (its few end-to-end ones last).
+# One thing at a time, each with every core: the builds, then the unit and GUI tests of each
+# build, then the end-to-end tests alone on the machine, since they time how fast the game
+# ends. A sanitizer report fails a test in the sanitizer build.
 test: deps
-	$(MAKE) --no-print-directory -j2 build build-asan
+	$(MAKE) --no-print-directory build
+	$(MAKE) --no-print-directory build-asan
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS) -L unit
-	$(MAKE) --no-print-directory -j2 --output-sync=target test-e2e test-asan
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS) -L unit
+	$(MAKE) --no-print-directory test-e2e
 
 test-e2e:
 	cd $(BUILD) && ctest --output-on-failure -L e2e
-
-test-asan:
-	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS)
+	cd $(ASAN_BUILD) && ctest --output-on-failure -L e2e
 
 deps:
 	@missing=""; \
@@ -50,7 +50,7 @@ $(BUILD)/Makefile: | deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
 
 $(ASAN_BUILD)/Makefile: | deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPIPQUIN_SANITIZE=ON
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIPQUIN_SANITIZE=ON
 
 build: $(BUILD)/Makefile
 	cmake --build $(BUILD) -j$(JOBS)
