@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -97,3 +98,47 @@ private:
     // Guarded: the next window may be built where the last one stood.
     QPointer<QWidget> m_last;
 };
+
+// The keys of a window whose OK holds the focus: Enter (also the keypad's) and Space press it,
+// Escape closes nothing.
+inline void AddOkKeyRows()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("pressesOk");
+    QTest::newRow("Return") << Qt::Key_Return << true;
+    QTest::newRow("keypad Enter") << Qt::Key_Enter << true;
+    QTest::newRow("Space") << Qt::Key_Space << true;
+    QTest::newRow("Escape") << Qt::Key_Escape << false;
+}
+
+// Presses `key` on the modal window that `open` opens, as the desktop delivers keys: to the
+// window, and so to its focused control. Tells how often that pressed "OK", and whether the
+// window stayed open.
+struct KeyOutcome {
+    int okPresses = -1;
+    bool stayedOpen = true;
+};
+
+inline KeyOutcome PressOnModal(Qt::Key key, const std::function<void()> &open)
+{
+    KeyOutcome outcome;
+    ModalAnswerer answerer;
+    answerer.onOpen = [&](QWidget *modal) {
+        QAbstractButton *ok = nullptr;
+        for (QAbstractButton *button : modal->findChildren<QAbstractButton *>()) {
+            if (button->text() == QLatin1String("OK"))
+                ok = button;
+        }
+        if (!ok)
+            return;
+        int presses = 0;
+        const auto counting =
+            QObject::connect(ok, &QAbstractButton::clicked, [&presses] { ++presses; });
+        const auto modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(modal->windowHandle(), key, modifiers);
+        outcome = {presses, modal->isVisible()};
+        QObject::disconnect(counting);
+    };
+    open();
+    return outcome;
+}

@@ -235,12 +235,7 @@ void TestHallOfFameWindow::longNameIsCutWithItsWholeInTheTooltip()
 
 void TestHallOfFameWindow::keysOnTheWindow_data()
 {
-    QTest::addColumn<Qt::Key>("key");
-    QTest::addColumn<bool>("pressesOk");
-    QTest::newRow("Return") << Qt::Key_Return << true;
-    QTest::newRow("keypad Enter") << Qt::Key_Enter << true;
-    QTest::newRow("Space") << Qt::Key_Space << true;
-    QTest::newRow("Escape") << Qt::Key_Escape << false;
+    AddOkKeyRows();
 }
 
 void TestHallOfFameWindow::keysOnTheWindow()
@@ -249,28 +244,13 @@ void TestHallOfFameWindow::keysOnTheWindow()
     QFETCH(bool, pressesOk);
     QWidget main;
     main.show();
-    int okClicks = 0, pressedByKey = -1;
-    bool open = true, autoDefault = false;
-    ModalAnswerer answerer;
-    answerer.onOpen = [&](QWidget *modal) {
-        auto *form = qobject_cast<Form2 *>(modal);
-        if (!form)
-            return;
-        autoDefault = form->Command1->autoDefault() && form->Command2->autoDefault();
-        connect(form->Command1, &QPushButton::clicked, [&] { ++okClicks; });
-        const Qt::KeyboardModifiers mods =
-            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
-        QTest::keyClick(form->windowHandle(), key, mods);
-        pressedByKey = okClicks;
-        open = form->isVisible();
-        if (open)
-            form->Command1->click();
-    };
-    openHallOfFame(main);
-
-    QCOMPARE(pressedByKey, pressesOk ? 1 : 0);
-    QCOMPARE(open, !pressesOk);
-    QVERIFY(autoDefault);
+    const KeyOutcome outcome = PressOnModal(key, [&] { openHallOfFame(main); });
+    QCOMPARE(outcome.okPresses, pressesOk ? 1 : 0);
+    QCOMPARE(outcome.stayedOpen, !pressesOk);
+    // Enter presses whichever button holds the focus; none is the default.
+    Form2 form(&main);
+    QVERIFY(form.Command1->autoDefault() && form.Command2->autoDefault());
+    QVERIFY(!form.Command1->isDefault() && !form.Command2->isDefault());
 }
 
 void TestHallOfFameWindow::opensOnHostileFiles_data()

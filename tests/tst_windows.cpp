@@ -169,12 +169,7 @@ void TestWindows::onlyOkClosesMessageAndMsgReturns()
 // Keys go to the window as the desktop delivers them, so they reach the focused OK first.
 void TestWindows::keysOnTheMessageWindow_data()
 {
-    QTest::addColumn<Qt::Key>("key");
-    QTest::addColumn<bool>("pressesOk");
-    QTest::newRow("Return") << Qt::Key_Return << true;
-    QTest::newRow("keypad Enter") << Qt::Key_Enter << true;
-    QTest::newRow("Space") << Qt::Key_Space << true;
-    QTest::newRow("Escape") << Qt::Key_Escape << false;
+    AddOkKeyRows();
 }
 
 void TestWindows::keysOnTheMessageWindow()
@@ -183,23 +178,10 @@ void TestWindows::keysOnTheMessageWindow()
     QFETCH(bool, pressesOk);
     QWidget main;
     main.show();
-    int okClicks = 0, pressedByKey = -1;
-    bool open = true;
-    ModalAnswerer answerer;
-    answerer.onOpen = [&](QWidget *modal) {
-        auto *form = qobject_cast<Form3 *>(modal);
-        if (!form)
-            return;
-        connect(form->Command1, &QPushButton::clicked, [&] { ++okClicks; });
-        const Qt::KeyboardModifiers mods =
-            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
-        QTest::keyClick(form->windowHandle(), key, mods);
-        pressedByKey = okClicks;
-        open = form->isVisible();
-    };
-    showMessage(main, QStringLiteral("Keys"));
-    QCOMPARE(pressedByKey, pressesOk ? 1 : 0);
-    QCOMPARE(open, !pressesOk);
+    const KeyOutcome outcome =
+        PressOnModal(key, [&] { showMessage(main, QStringLiteral("Keys")); });
+    QCOMPARE(outcome.okPresses, pressesOk ? 1 : 0);
+    QCOMPARE(outcome.stayedOpen, !pressesOk);
 }
 
 void TestWindows::windowsOpenCentred_data()
