@@ -65,36 +65,38 @@ done
 check_new_game
 
 # About, closed by a right click.
-click_button 2
+click_button About
 about=$(wait_window_sized 265 224 20) || fail "no about window"
-click_twips "$about" 1500 1500 3
+click_middle "$about" 3
 wait_for 20 0.1 eval '! xwininfo -id "$about" 2>/dev/null | grep -q IsViewable' ||
     fail "a right click did not close the about window"
 game_running || fail "the game ended with the about window"
 note "the about window closed on a right click"
 
 # Hi Scores in the middle of a roll.
-shot="$E2E_TMP/roll.miff"
 wait_turn_ready 60 || fail "the game is not ready for a roll"
 click_roll
-click_button 1
+click_button "Hi Scores"
 hof=$(wait_window "$HOF_TITLE" 20) || fail "no hall of fame window during the roll"
 # Out of the way of the dice and the roll button, as a player might drag it.
 xdotool windowmove "$hof" 650 400
 sleep 1
-grab_main "$shot"
-[ "$(roll_state "$shot")" = 1 ] || fail "the roll had ended before the hall of fame window opened"
-frozen=$(dice_digest "$shot")
+look_main || fail "cannot read the main window"
+# Pressed or not: the roll button shows its pressed tile until the roll starts.
+[ "${SEEN[roll]% pressed}" = 1 ] || fail "the roll had ended before the hall of fame window opened"
+frozen=${SEEN[dice]}
+[[ $frozen != *"?"* ]] || fail "the dice cannot be read: $frozen"
 sleep 1
-grab_main "$shot"
-[ "$(dice_digest "$shot")" = "$frozen" ] || fail "the dice went on rolling behind the hall of fame"
+look_main || fail "cannot read the main window"
+[ "${SEEN[dice]}" = "$frozen" ] || fail "the dice went on rolling behind the hall of fame"
 close_hall_of_fame "$hof"
 changed=
 deadline=$(($(now_ms) + 60000))
 while :; do
-    grab_main "$shot"
-    [ "$(dice_digest "$shot")" != "$frozen" ] && changed=1
-    [ "$(roll_state "$shot")" = 2 ] && break
+    if look_main; then
+        [ "${SEEN[dice]}" != "$frozen" ] && changed=1
+        [ "${SEEN[roll]}" = 2 ] && break
+    fi
     [ "$(now_ms)" -ge "$deadline" ] && fail "the roll did not run to its end after the window closed"
     sleep 0.1
 done
@@ -109,7 +111,7 @@ note "the roll ran on to its end after the hall of fame window closed"
         printf 'NAME%02d=%s\nSCORE%02d=%s\n' $((i + 1)) "${NAMES[i]}" $((i + 1)) $((1000000 - i))
     done
 } >"$ini"
-click_button 1
+click_button "Hi Scores"
 hof=$(wait_window "$HOF_TITLE" 20) || fail "no hall of fame window from Hi Scores"
 close_with_return "$hof" "$HOF_TITLE"
 play_game
