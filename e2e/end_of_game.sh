@@ -1,11 +1,12 @@
 #!/bin/bash
 # A whole game, every open caption clicked in turn, asks for a name, and a close request to
-# the main window meanwhile is refused. The name typed and confirmed with Return enters the
-# hall of fame at the rank the total earns; the hall of fame window that follows stays open
-# until Return presses its OK, and a new game opens. Then the about window closes on a right
-# click, and the hall of fame window opened in the middle of a roll holds the roll until it
-# closes, after which the roll runs to its end. Last, with every rank out of reach, a second
-# whole game ends with the message window, which Return closes, and a new game opens.
+# the main window meanwhile is refused. The finished scorecard adds up, and the name typed and
+# confirmed with Return enters the hall of fame with the total it shows, at the rank the total
+# earns; the hall of fame window that follows stays open until Return presses its OK, and a new
+# game opens. Then the about window closes on a right click, and the hall of fame window opened
+# in the middle of a roll holds the roll until it closes, after which the roll runs to its end.
+# Last, with every rank out of reach, a second whole game ends with the message window, which
+# Return closes, and a new game opens.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 
@@ -25,6 +26,21 @@ launch
 wait_turn_ready 60 || fail "the opening flash and roll did not end"
 play_game
 [ "$END_KIND" = input ] || fail "the total did not qualify: the $END_KIND window showed"
+# Behind the name prompt the finished scorecard shows its final figures, and they add up. The
+# prompt is moved off the main window first.
+xdotool windowmove "$END_WIN" 700 0
+wait_for 10 0.2 eval 'look_main && [[ "${SEEN[scores]} ${SEEN[totals]}" != *"?"* ]]' ||
+    fail "the finished scorecard cannot be read: scores ${SEEN[scores]:-unread}," \
+        "totals ${SEEN[totals]:-unread}"
+read -ra scores <<<"${SEEN[scores]}"
+read -ra totals <<<"${SEEN[totals]}"
+upper=$((scores[0] + scores[1] + scores[2] + scores[3] + scores[4] + scores[5]))
+lower=$((scores[6] + scores[7] + scores[8] + scores[9] + scores[10] + scores[11] + scores[12]))
+bonus=$((upper >= 63 ? 35 : 0))
+[ "${SEEN[totals]}" = "$upper $bonus $((upper + bonus)) $lower $((upper + bonus + lower))" ] ||
+    fail "the finished scorecard does not add up: scores ${SEEN[scores]}, totals ${SEEN[totals]}"
+shown_total=${totals[4]}
+note "the finished scorecard shows a total of $shown_total"
 # Closing the main window is refused while the name prompt is open: the total is not lost.
 close_request "$MAIN"
 sleep 1.5
@@ -51,6 +67,7 @@ done
 [ -n "$rank" ] || fail "'$PLAYER' is not in the stored table: $(cat "$ini")"
 total=${stored_scores[rank]}
 [[ $total =~ ^[1-9][0-9]*$ ]] || fail "the stored total '$total' is not a plain number"
+[ "$total" = "$shown_total" ] || fail "the stored total $total is not the total shown, $shown_total"
 note "total $total entered at rank $((rank + 1))"
 [ "$total" -gt "${SCORES[rank]}" ] || fail "total $total stands above ${SCORES[rank]}"
 [ "$rank" -eq 0 ] || [ "${SCORES[rank - 1]}" -ge "$total" ] ||
