@@ -4,13 +4,13 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 
-shot="$E2E_TMP/shot.miff"
 for attempt in 1 2 3; do
     launch
     # A red lamp shows the flash is running; the dice still show six pips until it ends.
     seen=
-    while game_running && grab_main "$shot"; do
-        lamps=$(lamp_states "$shot")
+    lamps=
+    while game_running && look_main; do
+        lamps=${SEEN[lamps]}
         [[ $lamps == *held* ]] && { seen=1; break; }
         [[ $lamps == *free* ]] && break
     done

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Under a dark desktop theme (Qt's gtk3 platform theme with GTK's dark Adwaita) the game keeps
-# its own look: the scorecard's figures and captions and the hall of fame's entries are black
-# text on the window grey RGB(192, 192, 192).
+# its own look: the scorecard is, to the pixel, what the game draws without a desktop theme
+# (black text on the window grey RGB(192, 192, 192)), and the hall of fame's entries are black
+# text on the window grey.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
@@ -9,6 +10,18 @@ export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
 launch
 grep -q libqgtk3 "/proc/$GAME_PID/maps" ||
     fail "Qt's gtk3 platform theme did not load ('make deps' installs qt6-gtk-platformtheme)"
+
+# Prints "r,g,b" for each point (x y pairs) of an image.
+pixels() {
+    local shot=$1 fmt=""
+    shift
+    while [ $# -ge 2 ]; do
+        fmt+="%[fx:int(255*p{$1,$2}.r+.5)],%[fx:int(255*p{$1,$2}.g+.5)],"
+        fmt+="%[fx:int(255*p{$1,$2}.b+.5)]\n"
+        shift 2
+    done
+    convert "$shot" -format "$fmt" info:- 2>/dev/null
+}
 
 # Checks the text box $2 (WxH+X+Y, pixels of the inner area) in a grab $1, named $3: mostly
 # window grey, some pixels near black, none lighter than the grey. Prints what it found.
@@ -52,16 +65,15 @@ check_window() {
         fail "the window background is $(pixels "$shot" "$x" "$y"), not 192,192,192"
 }
 
-# The main window: score figures of both frames and two captions of the upper one. Places in
-# pixels, from the twips of the layout.
-check_window "$MAIN" 250 200 \
-    'lblSubScore(0) "0"' 29x13+64+88 \
-    'lblSubScore(6) "0"' 29x13+96+212 \
-    '"Sub total"' 49x13+116+136 \
-    '"Bonus"' 33x13+116+152
-note "the scorecard shows black text on grey"
+# The main window, as pipquin-look draws it with the game's own look: every figure 0.
+zeros="0 0 0 0 0 0 0 0 0 0 0 0 0"
+wait_for 10 0.2 eval 'look_main && [ "${SEEN[scorecard]}" = "as drawn" ] &&
+    [ "${SEEN[scores]} ${SEEN[totals]}" = "$zeros 0 0 0 0 0" ]' ||
+    fail "the scorecard is not drawn as the game draws it: scorecard ${SEEN[scorecard]:-unread}," \
+        "scores ${SEEN[scores]:-unread}, totals ${SEEN[totals]:-unread}"
+note "the scorecard shows black text on grey, as the game draws it"
 
-click_button 1
+click_button "Hi Scores"
 hof=$(wait_window "$HOF_TITLE" 20) || fail "no hall of fame window"
 check_window "$hof" 10 100 \
     'rank 1 name' 165x13+100+12 \

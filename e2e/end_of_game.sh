@@ -1,11 +1,12 @@
 #!/bin/bash
 # A whole game, every open caption clicked in turn, asks for a name, and a close request to
-# the main window meanwhile is refused. The name typed and confirmed with Return enters the
-# hall of fame at the rank the total earns; the hall of fame window that follows stays open
-# until Return presses its OK, and a new game opens. Then the about window closes on a right
-# click, and the hall of fame window opened in the middle of a roll holds the roll until it
-# closes, after which the roll runs to its end. Last, with every rank out of reach, a second
-# whole game ends with the message window, which Return closes, and a new game opens.
+# the main window meanwhile is refused. The finished scorecard adds up, and the name typed and
+# confirmed with Return enters the hall of fame with the total it shows, at the rank the total
+# earns; the hall of fame window that follows stays open until Return presses its OK, and a new
+# game opens. Then the about window closes on a right click, and the hall of fame window opened
+# in the middle of a roll holds the roll until it closes, after which the roll runs to its end.
+# Last, with every rank out of reach, a second whole game ends with the message window, which
+# Return closes, and a new game opens.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 
@@ -25,6 +26,21 @@ launch
 wait_turn_ready 60 || fail "the opening flash and roll did not end"
 play_game
 [ "$END_KIND" = input ] || fail "the total did not qualify: the $END_KIND window showed"
+# Behind the name prompt the finished scorecard shows its final figures, and they add up. The
+# prompt is moved off the main window first.
+xdotool windowmove "$END_WIN" 700 0
+wait_for 10 0.2 eval 'look_main && [[ "${SEEN[scores]} ${SEEN[totals]}" != *"?"* ]]' ||
+    fail "the finished scorecard cannot be read: scores ${SEEN[scores]:-unread}," \
+        "totals ${SEEN[totals]:-unread}"
+read -ra scores <<<"${SEEN[scores]}"
+read -ra totals <<<"${SEEN[totals]}"
+upper=$((scores[0] + scores[1] + scores[2] + scores[3] + scores[4] + scores[5]))
+lower=$((scores[6] + scores[7] + scores[8] + scores[9] + scores[10] + scores[11] + scores[12]))
+bonus=$((upper >= 63 ? 35 : 0))
+[ "${SEEN[totals]}" = "$upper $bonus $((upper + bonus)) $lower $((upper + bonus + lower))" ] ||
+    fail "the finished scorecard does not add up: scores ${SEEN[scores]}, totals ${SEEN[totals]}"
+shown_total=${totals[4]}
+note "the finished scorecard shows a total of $shown_total"
 # Closing the main window is refused while the name prompt is open: the total is not lost.
 close_request "$MAIN"
 sleep 1.5
@@ -51,6 +67,7 @@ done
 [ -n "$rank" ] || fail "'$PLAYER' is not in the stored table: $(cat "$ini")"
 total=${stored_scores[rank]}
 [[ $total =~ ^[1-9][0-9]*$ ]] || fail "the stored total '$total' is not a plain number"
+[ "$total" = "$shown_total" ] || fail "the stored total $total is not the total shown, $shown_total"
 note "total $total entered at rank $((rank + 1))"
 [ "$total" -gt "${SCORES[rank]}" ] || fail "total $total stands above ${SCORES[rank]}"
 [ "$rank" -eq 0 ] || [ "${SCORES[rank - 1]}" -ge "$total" ] ||
@@ -65,36 +82,38 @@ done
 check_new_game
 
 # About, closed by a right click.
-click_button 2
+click_button About
 about=$(wait_window_sized 265 224 20) || fail "no about window"
-click_twips "$about" 1500 1500 3
+click_middle "$about" 3
 wait_for 20 0.1 eval '! xwininfo -id "$about" 2>/dev/null | grep -q IsViewable' ||
     fail "a right click did not close the about window"
 game_running || fail "the game ended with the about window"
 note "the about window closed on a right click"
 
 # Hi Scores in the middle of a roll.
-shot="$E2E_TMP/roll.miff"
 wait_turn_ready 60 || fail "the game is not ready for a roll"
 click_roll
-click_button 1
+click_button "Hi Scores"
 hof=$(wait_window "$HOF_TITLE" 20) || fail "no hall of fame window during the roll"
 # Out of the way of the dice and the roll button, as a player might drag it.
 xdotool windowmove "$hof" 650 400
 sleep 1
-grab_main "$shot"
-[ "$(roll_state "$shot")" = 1 ] || fail "the roll had ended before the hall of fame window opened"
-frozen=$(dice_digest "$shot")
+look_main || fail "cannot read the main window"
+# Pressed or not: the roll button shows its pressed tile until the roll starts.
+[ "${SEEN[roll]% pressed}" = 1 ] || fail "the roll had ended before the hall of fame window opened"
+frozen=${SEEN[dice]}
+[[ $frozen != *"?"* ]] || fail "the dice cannot be read: $frozen"
 sleep 1
-grab_main "$shot"
-[ "$(dice_digest "$shot")" = "$frozen" ] || fail "the dice went on rolling behind the hall of fame"
+look_main || fail "cannot read the main window"
+[ "${SEEN[dice]}" = "$frozen" ] || fail "the dice went on rolling behind the hall of fame"
 close_hall_of_fame "$hof"
 changed=
 deadline=$(($(now_ms) + 60000))
 while :; do
-    grab_main "$shot"
-    [ "$(dice_digest "$shot")" != "$frozen" ] && changed=1
-    [ "$(roll_state "$shot")" = 2 ] && break
+    if look_main; then
+        [ "${SEEN[dice]}" != "$frozen" ] && changed=1
+        [ "${SEEN[roll]}" = 2 ] && break
+    fi
     [ "$(now_ms)" -ge "$deadline" ] && fail "the roll did not run to its end after the window closed"
     sleep 0.1
 done
@@ -109,7 +128,7 @@ note "the roll ran on to its end after the hall of fame window closed"
         printf 'NAME%02d=%s\nSCORE%02d=%s\n' $((i + 1)) "${NAMES[i]}" $((i + 1)) $((1000000 - i))
     done
 } >"$ini"
-click_button 1
+click_button "Hi Scores"
 hof=$(wait_window "$HOF_TITLE" 20) || fail "no hall of fame window from Hi Scores"
 close_with_return "$hof" "$HOF_TITLE"
 play_game

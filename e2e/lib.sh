@@ -4,12 +4,17 @@
 # (openbox, so that windows get title bars and close requests go through a real WM)
 # and a throw-away home; everything is torn down when the script exits.
 #
-# Environment: PIPQUIN_BIN (the game), E2E_OUT (where screenshots and logs go).
+# The main window is read from screenshots by pipquin-look, which takes every place and picture
+# from the game's own layout and image library; no place of the main window is written here.
+#
+# Environment: PIPQUIN_BIN (the game), PIPQUIN_LOOK (pipquin-look), E2E_OUT (where screenshots
+# and logs go).
 
 set -u
 set -o pipefail
 
 : "${PIPQUIN_BIN:?PIPQUIN_BIN must name the pipquin executable}"
+: "${PIPQUIN_LOOK:?PIPQUIN_LOOK must name the pipquin-look executable}"
 E2E_OUT=${E2E_OUT:-$PWD}
 mkdir -p "$E2E_OUT"
 
@@ -44,6 +49,8 @@ trap 'exit 130' INT TERM
 
 fail() {
     echo "FAIL: $*" >&2
+    # The main window as last read, for a look afterwards.
+    [ -f "$E2E_TMP/main.png" ] && cp "$E2E_TMP/main.png" "$E2E_OUT/main-last-read.png"
     if [ -n "$GAME_LOG" ] && [ -s "$GAME_LOG" ]; then
         echo "--- game output ---" >&2
         cat "$GAME_LOG" >&2
@@ -112,8 +119,21 @@ make_home() {
     export QT_QPA_PLATFORM=xcb
 }
 
+# Where to click in the main window, in pixels of its inner area, by name: "die 0".."die 4",
+# "roll", "button New Game" (and Hi Scores, About, Exit), "caption 0".."caption 12"; and
+# "window", the size of the inner area. From pipquin-look, once per test.
+declare -A PLACE
+read_places() {
+    local key value
+    while IFS=: read -r key value; do
+        PLACE[$key]=${value# }
+    done < <("$PIPQUIN_LOOK" --places)
+    [ -n "${PLACE[window]:-}" ] || fail "pipquin-look named no places"
+}
+
 e2e_setup() {
     make_home
+    read_places
     start_x
     start_wm
 }
@@ -202,118 +222,67 @@ window_geometry() {
     WIN_H=$(awk '/Height:/ { print $NF }' <<<"$info")
 }
 
-# Clicks (button $4, default 1) at twips ($2, $3) of the inner area of window $1. Twips
-# become pixels as the game rounds them; plain arithmetic, since forks are dear on a busy
-# machine.
-click_twips() {
+# Clicks (button $4, default 1) at pixel ($2, $3) of the inner area of window $1.
+click_at() {
     local win=$1
     window_geometry "$win" || return 1
-    xdotool mousemove $((WIN_X + ($2 + 7) / 15)) $((WIN_Y + ($3 + 7) / 15)) click "${4:-1}"
+    xdotool mousemove $((WIN_X + $2)) $((WIN_Y + $3)) click "${4:-1}"
 }
 
-# Centres of the main window's controls in twips of its inner area. Children of a frame are
-# placed from the frame: fraDice (60, 40), fraTopScorecard (60, 1020),
-# fraBottomScorecard (60, 2880).
-click_die() { click_twips "$MAIN" $((60 + 120 + 480 * $1 + 217)) $((40 + 180 + 217)); }
-click_roll() { click_twips "$MAIN" $((60 + 2520 + 217)) $((40 + 180 + 217)); }
-# 0 "New Game", 1 "Hi Scores", 2 "About", 3 "Exit".
-click_button() { click_twips "$MAIN" $((3300 + 517)) $((120 + 420 * $1 + 187)); }
-
-# The category captions lblDesc(0..12): tops and widths in twips, in their frame.
-CAPTION_TOPS=(300 540 780 1020 1260 1500 300 540 780 1020 1260 1500 1800)
-CAPTION_WIDTHS=(735 735 735 735 735 735 1155 855 1095 1095 1035 735 795)
-CAPTION_FRAME_TOPS=(1020 1020 1020 1020 1020 1020 2880 2880 2880 2880 2880 2880 2880)
-click_caption() {
-    click_twips "$MAIN" $((60 + 180 + 200)) $((CAPTION_FRAME_TOPS[$1] + CAPTION_TOPS[$1] + 97))
+# Clicks at twips ($2, $3) of the inner area of window $1, for the windows pipquin-look does not
+# read. Twips become pixels as the game rounds them.
+click_twips() {
+    click_at "$1" $((($2 + 7) / 15)) $((($3 + 7) / 15)) "${4:-1}"
 }
+
+# Clicks in the middle of window $1 (button $2, default 1).
+click_middle() {
+    window_geometry "$1" || return 1
+    click_at "$1" $((WIN_W / 2)) $((WIN_H / 2)) "${2:-1}"
+}
+
+# Clicks the control of the main window at the place named $1.
+click_place() {
+    local x y
+    read -r x y <<<"${PLACE[$1]:?no place named $1}"
+    click_at "$MAIN" "$x" "$y"
+}
+
+# Dice and captions by index; the buttons by caption: "New Game", "Hi Scores", "About", "Exit".
+click_die() { click_place "die $1"; }
+click_roll() { click_place roll; }
+click_button() { click_place "button $1"; }
+click_caption() { click_place "caption $1"; }
 
 # --- screenshots ---------------------------------------------------------------------------
 
-# Grabs the inner area of the main window into $1.
-grab_main() {
-    import -window "$MAIN" "$1" 2>/dev/null
-}
-
-# Prints the state of the 13 captions in a grab $1 of the main window's inner area: one word
-# per caption, "open" (text in the open colour), "closed" (black text) or "other".
-caption_states() {
-    local shot=$1 k crop ops=()
-    # Per caption two masks: the pixels in the open colour, and the pure black ones. A mask
-    # whose minimum is 0 found some.
-    for k in {0..12}; do
-        crop="$((CAPTION_WIDTHS[k] / 15 - 2))x13+$(((60 + 180) / 15))"
-        crop+="+$(((CAPTION_FRAME_TOPS[k] + CAPTION_TOPS[k] + 7) / 15))"
-        ops+=("(" mpr:shot -crop "$crop" +repage -fill white +opaque '#505AFA'
-            -fill black -opaque '#505AFA' ")")
-        ops+=("(" mpr:shot -crop "$crop" +repage -fill white +opaque '#000000' ")")
-    done
-    convert "$shot" -write mpr:shot +delete "${ops[@]}" -colorspace gray -format '%[min]\n' \
-        info:- 2>/dev/null |
-        awk '{ v[NR] = $1 }
-             END {
-                 if (NR != 26) exit 1
-                 for (k = 0; k < 13; ++k) {
-                     o = v[2 * k + 1]; b = v[2 * k + 2]
-                     printf "%s%s", (o == 0 ? "open" : b == 0 ? "closed" : "other"),
-                         (k < 12 ? " " : "\n")
-                 }
-             }'
-}
-
-# A digest of the pixels of the five dice in a grab of the main window.
-dice_digest() {
-    convert "$1" -crop "160x29+$(((60 + 120) / 15))+$(((40 + 180 + 7) / 15))" +repage -depth 8 \
-        rgb:- | md5sum | cut -c1-32
-}
-
-# Prints "r,g,b" for each point (x y pairs) of an image.
-pixels() {
-    local shot=$1 fmt=""
-    shift
-    while [ $# -ge 2 ]; do
-        fmt+="%[fx:int(255*p{$1,$2}.r+.5)],%[fx:int(255*p{$1,$2}.g+.5)],"
-        fmt+="%[fx:int(255*p{$1,$2}.b+.5)]\n"
-        shift 2
-    done
-    convert "$shot" -format "$fmt" info:- 2>/dev/null
-}
-
-# The five lamps in a grab of the main window: "free" (green), "held" (red) or "off".
-lamp_states() {
-    local i pts=()
-    for i in {0..4}; do
-        pts+=($((20 + 32 * i + 6)) 51)
-    done
-    pixels "$1" "${pts[@]}" | awk '{
-        s = $1 == "0,255,0" ? "free" : $1 == "255,0,0" ? "held" : "off"
-        printf "%s%s", s, (NR < 5 ? " " : "\n") }'
-}
-
-# The roll button in a grab of the main window: "hidden", or how many pips its tile shows
-# (raised or pressed alike: a pressed tile has its pips one pixel further right).
-roll_state() {
-    pixels "$1" 186 29 191 29 192 29 191 22 192 22 191 36 192 36 | awk -F, '
-        function bright(i) { split(p[i], c, ","); return c[1] > 180 && c[2] > 180 }
-        { p[NR] = $0 }
-        END {
-            if (p[1] == "192,192,192") { print "hidden"; exit }
-            n = 0
-            if (bright(2) || bright(3)) ++n
-            if (bright(4) || bright(5)) ++n
-            if (bright(6) || bright(7)) ++n
-            print n
-        }'
+# Grabs the main window and reads it with pipquin-look; fails when either cannot be done. Sets
+# SEEN[dice] (five faces 1..6), SEEN[lamps] (off, free or held), SEEN[roll] (hidden, or the
+# pips of the roll button, "2 pressed" while it is held down), SEEN[captions] (open, closed or
+# other, for the 13 categories), SEEN[scores] (the 13 scores), SEEN[totals] (the five totals,
+# the grand total last) and SEEN[scorecard] ("as drawn" when both scorecard frames are, to the
+# pixel, what the game draws for what was read). Words are apart by single spaces; whatever
+# cannot be read is "?" (a die, a lamp, the roll button, a number) or "other" (a caption).
+declare -A SEEN
+look_main() {
+    local line shot="$E2E_TMP/main.png"
+    SEEN=()
+    import -window "$MAIN" "$shot" 2>/dev/null || return 1
+    while IFS= read -r line; do
+        SEEN[${line%%: *}]=${line#*: }
+    done < <("$PIPQUIN_LOOK" "$shot")
+    [ -n "${SEEN[scorecard]:-}" ]
 }
 
 # Waits until the main window is idle at the start of a turn: the roll button shows one pip
-# (the automatic roll is over) and every lamp is free. Prints the caption states.
+# (the automatic roll is over) and every lamp is free.
 wait_turn_ready() {
-    local timeout=${1:-60} deadline shot="$E2E_TMP/ready.miff"
+    local timeout=${1:-60} deadline
     deadline=$(($(now_ms) + timeout * 1000))
     while :; do
         game_running || return 1
-        if grab_main "$shot" && [ "$(roll_state "$shot")" = 1 ] &&
-            [ "$(lamp_states "$shot")" = "free free free free free" ]; then
+        if look_main && [ "${SEEN[roll]}" = 1 ] &&
+            [ "${SEEN[lamps]}" = "free free free free free" ]; then
             return 0
         fi
         [ "$(now_ms)" -ge "$deadline" ] && return 1
@@ -347,7 +316,7 @@ launch() {
 exit_game() {
     local t0
     t0=$(now_ms)
-    click_button 3
+    click_button Exit
     wait_game_end 1000 "$t0" || fail "still running ${GAME_END_MS} ms after Exit"
     [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS after Exit"
     check_game_log
@@ -364,7 +333,7 @@ MSG_TITLE='^Pipquin$'
 # last click has brought up the end of the game; sets END_KIND ("input" or "message") and
 # END_WIN.
 play_game() {
-    local k deadline states shot="$E2E_TMP/play.miff" want j
+    local k deadline states want j
     END_KIND=
     END_WIN=
     for k in {0..12}; do
@@ -380,7 +349,7 @@ play_game() {
                 END_WIN=$(find_window "$MSG_TITLE")
                 [ -n "$END_WIN" ] && END_KIND=message && break
             fi
-            grab_main "$shot" && states=$(caption_states "$shot") || states=
+            look_main && states=${SEEN[captions]} || states=
             [ "$k" -lt 12 ] && [ "$(cut -d' ' -f$((k + 1)) <<<"$states")" = closed ] && break
             [ "$(now_ms)" -ge "$deadline" ] && fail "category $k was never scored ($states)"
         done
@@ -407,18 +376,16 @@ answer_input_box() {
     wait_for 20 0.1 test -z "$(find_window "$INPUT_TITLE")" || fail "the input box stayed open"
 }
 
+# Clicks OK in the hall of fame window $1.
+click_hall_of_fame_ok() {
+    click_twips "$1" $((3900 + 427)) $((2940 + 187))
+}
+
 # Presses OK in the hall of fame window.
 close_hall_of_fame() {
     local win=$1
-    click_twips "$win" $((3900 + 427)) $((2940 + 187))
+    click_hall_of_fame_ok "$win"
     wait_window_gone "$HOF_TITLE" 20 || fail "OK did not close the hall of fame window"
-}
-
-# Presses OK in the message window.
-close_message() {
-    local win=$1
-    click_twips "$win" $((1823 + 517)) $((2640 + 187))
-    wait_window_gone "$MSG_TITLE" 20 || fail "OK did not close the message window"
 }
 
 # Presses Return in window $1, titled $2, whose OK holds the focus; it must close.
@@ -431,9 +398,9 @@ close_with_return() {
 
 # After the end of a game: every caption open again and the new game's first roll made.
 check_new_game() {
-    local shot="$E2E_TMP/new.miff" all="open open open open open open open open open open open open open"
-    wait_for 60 0.2 eval 'grab_main "$shot" && [ "$(caption_states "$shot")" = "$all" ]' ||
-        fail "no new game after the end of the game: captions $(caption_states "$shot")"
+    local all="open open open open open open open open open open open open open"
+    wait_for 60 0.2 eval 'look_main && [ "${SEEN[captions]}" = "$all" ]' ||
+        fail "no new game after the end of the game: captions ${SEEN[captions]:-unread}"
     wait_turn_ready 60 || fail "the new game's opening did not end"
     game_running || fail "the game is gone"
     note "a new game is open"

@@ -7,7 +7,8 @@ e2e_setup
 launch
 
 window_geometry "$MAIN"
-[ "$WIN_W" -eq 299 ] && [ "$WIN_H" -eq 390 ] || fail "inner area is ${WIN_W}x$WIN_H, not 299x390"
+[ "$WIN_W $WIN_H" = "${PLACE[window]}" ] ||
+    fail "inner area is ${WIN_W}x$WIN_H, not ${PLACE[window]/ /x}"
 
 # Task bars on X match the window to its launcher by the class that the desktop file names.
 desktop="$PIPQUIN_SOURCE_DIR/dist/org.pipquin.Pipquin.desktop"
@@ -26,18 +27,19 @@ grep -qx "SCORE10=33" "$ini" || fail "SCORE10 is not the default 33 in $ini"
 
 wait_turn_ready 60 || fail "the opening flash and roll did not end"
 
-shot="$E2E_TMP/shot.miff"
 click_die 2
-wait_for 20 0.1 eval 'grab_main "$shot" && [ "$(lamp_states "$shot")" = "free free held free free" ]' ||
-    fail "a click on the third die did not hold it: lamps $(lamp_states "$shot")"
-held_before=$(convert "$shot" -crop 29x29+76+15 +repage rgb:- | md5sum)
+wait_for 20 0.1 eval 'look_main && [ "${SEEN[lamps]}" = "free free held free free" ]' ||
+    fail "a click on the third die did not hold it: lamps ${SEEN[lamps]:-unread}"
+read -ra dice <<<"${SEEN[dice]}"
+held=${dice[2]}
+[[ $held == [1-6] ]] || fail "the third die shows no face: ${SEEN[dice]}"
 
 click_roll
-wait_for 60 0.1 eval 'grab_main "$shot" && [ "$(roll_state "$shot")" = 2 ]' ||
-    fail "the roll did not end with the two-pip roll button (shows $(roll_state "$shot"))"
-[ "$(lamp_states "$shot")" = "free free held free free" ] || fail "lamps after the roll: $(lamp_states "$shot")"
-held_after=$(convert "$shot" -crop 29x29+76+15 +repage rgb:- | md5sum)
-[ "$held_before" = "$held_after" ] || fail "the held die changed in the roll"
+wait_for 60 0.1 eval 'look_main && [ "${SEEN[roll]}" = 2 ]' ||
+    fail "the roll did not end with the two-pip roll button (shows ${SEEN[roll]:-unread})"
+[ "${SEEN[lamps]}" = "free free held free free" ] || fail "lamps after the roll: ${SEEN[lamps]}"
+read -ra dice <<<"${SEEN[dice]}"
+[ "${dice[2]}" = "$held" ] || fail "the held die changed in the roll: $held, then ${SEEN[dice]}"
 
 # Let the pointer's tooltip and any late paint settle before the picture is taken.
 xdotool mousemove 1000 700

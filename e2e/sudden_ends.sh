@@ -12,7 +12,6 @@ SEED=${E2E_SEED:-$((10#$(date +%N) % 100000))}
 RANDOM=$SEED
 TRIALS=${E2E_TRIALS:-20}
 note "seed $SEED ($TRIALS trials each)"
-shot="$E2E_TMP/shot.miff"
 failures=()
 runs=0
 
@@ -41,7 +40,7 @@ reach_moment() {
         ;;
     opening-roll)
         # The flash ends with every lamp free; the roll button shows when the roll is over.
-        wait_for 60 0.05 eval 'grab_main "$shot" && [ "$(lamp_states "$shot")" = "free free free free free" ]' ||
+        wait_for 60 0.05 eval 'look_main && [ "${SEEN[lamps]}" = "free free free free free" ]' ||
             return 1
         random_pause 300
         MOMENT="in the opening roll, ${SLEPT} ms after the lamps turned green"
@@ -55,10 +54,10 @@ reach_moment() {
     hall-of-fame | about)
         random_pause 1500
         if [ "$1" = about ]; then
-            click_button 2
+            click_button About
             WINDOW=$(wait_window_sized 265 224 20) || return 1
         else
-            click_button 1
+            click_button "Hi Scores"
             WINDOW=$(wait_window "$HOF_TITLE" 20) || return 1
         fi
         MOMENT="with the $1 window open, opened ${SLEPT} ms after the main window showed"
@@ -70,10 +69,10 @@ reach_moment() {
 # fame, a click on the about window.
 close_modal() {
     if [ "$1" = about ]; then
-        click_twips "$WINDOW" 1500 1500 || return 1
+        click_middle "$WINDOW" || return 1
         wait_for 20 0.1 eval '! xwininfo -id "$WINDOW" 2>/dev/null | grep -q IsViewable'
     else
-        click_twips "$WINDOW" $((3900 + 427)) $((2940 + 187)) || return 1
+        click_hall_of_fame_ok "$WINDOW" || return 1
         wait_window_gone "$HOF_TITLE" 20
     fi
 }
@@ -142,7 +141,7 @@ trial() {
     fi
     t0=$(now_ms)
     if [ "$how" = exit ]; then
-        click_button 3
+        click_button Exit
         what="Exit $MOMENT"
     else
         close_request "$MAIN"
