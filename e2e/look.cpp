@@ -11,7 +11,7 @@
 
 #include "platform/system.h"
 #include "play/form1.h"
-#include "screenreader.h"
+#include "shotreader.h"
 
 int main(int argc, char *argv[])
 {
@@ -29,7 +29,7 @@ int main(int argc, char *argv[])
     }
 
     Form1 form;
-    ScreenReader reader(form);
+    ShotReader reader(form);
     if (args[0] == QLatin1String("--places")) {
         out << "window: " << form.width() << ' ' << form.height() << '\n';
         for (const auto &[name, point] : reader.places())
@@ -47,7 +47,7 @@ int main(int argc, char *argv[])
             << ", the window " << form.width() << 'x' << form.height() << '\n';
         return 1;
     }
-    const ScreenReader::Reading seen = reader.read(shot);
+    const ShotReader::Reading seen = reader.read(shot);
     const QChar space(QLatin1Char(' '));
     out << "dice: " << seen.dice.join(space) << '\n'
         << "lamps: " << seen.lamps.join(space) << '\n'

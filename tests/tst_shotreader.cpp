@@ -6,11 +6,11 @@
 #include "platform/system.h"
 #include "play/form1.h"
 #include "play/tray.h"
-#include "screenreader.h"
+#include "shotreader.h"
 
 // pipquin-look's reader, on pictures of a main window that the game draws here: what the
 // end-to-end tests believe about the screen rests on it.
-class TestScreenReader : public QObject {
+class TestShotReader : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { Platform::UseGameFont(); }
@@ -57,7 +57,7 @@ void show(Form1 &form, const QString &dice, const QString &lamps, const QString 
 
 } // namespace
 
-void TestScreenReader::readsWhatTheGameShows_data()
+void TestShotReader::readsWhatTheGameShows_data()
 {
     QTest::addColumn<QString>("dice");
     QTest::addColumn<QString>("lamps");
@@ -87,7 +87,7 @@ void TestScreenReader::readsWhatTheGameShows_data()
         "1 2 3 4 5 6 11 22 33 44 55 66 99", "21 0 21 330 351");
 }
 
-void TestScreenReader::readsWhatTheGameShows()
+void TestShotReader::readsWhatTheGameShows()
 {
     QFETCH(QString, dice);
     QFETCH(QString, lamps);
@@ -99,8 +99,8 @@ void TestScreenReader::readsWhatTheGameShows()
     show(game, dice, lamps, roll, captions, scores, totals);
 
     Form1 form;
-    ScreenReader reader(form);
-    const ScreenReader::Reading seen = reader.read(game.grab().toImage());
+    ShotReader reader(form);
+    const ShotReader::Reading seen = reader.read(game.grab().toImage());
     QCOMPARE(seen.dice.join(' '), dice);
     QCOMPARE(seen.lamps.join(' '), lamps);
     QCOMPARE(seen.roll, roll);
@@ -111,7 +111,7 @@ void TestScreenReader::readsWhatTheGameShows()
 }
 
 // Whatever the game never draws reads as unknown, never as the nearest thing it resembles.
-void TestScreenReader::readsNothingThatIsNotTheGames()
+void TestShotReader::readsNothingThatIsNotTheGames()
 {
     Form1 game;
     show(game, "1 2 3 4 5", "free free free free free", "1",
@@ -130,8 +130,8 @@ void TestScreenReader::readsNothingThatIsNotTheGames()
                              Qt::white);
 
     Form1 form;
-    ScreenReader reader(form);
-    const ScreenReader::Reading seen = reader.read(shot);
+    ShotReader reader(form);
+    const ShotReader::Reading seen = reader.read(shot);
     QCOMPARE(seen.dice.join(' '), "1 ? 3 4 5");
     QCOMPARE(seen.lamps.join(' '), "free free free ? ?");
     QCOMPARE(seen.roll, "?");
@@ -144,7 +144,7 @@ void TestScreenReader::readsNothingThatIsNotTheGames()
     // A window of the game's grey alone: nothing is there but a hidden roll button.
     QImage grey(form.size(), QImage::Format_RGB32);
     grey.fill(QColor(192, 192, 192));
-    const ScreenReader::Reading empty = reader.read(grey);
+    const ShotReader::Reading empty = reader.read(grey);
     QCOMPARE(empty.dice.join(' '), "? ? ? ? ?");
     QCOMPARE(empty.lamps.join(' '), "? ? ? ? ?");
     QCOMPARE(empty.roll, "hidden");
@@ -156,10 +156,10 @@ void TestScreenReader::readsNothingThatIsNotTheGames()
 
 // A click at each place lands on the control it is named for, in the window as the game shows
 // it (roll button showing).
-void TestScreenReader::placesLieOnTheirControls()
+void TestShotReader::placesLieOnTheirControls()
 {
     Form1 form;
-    ScreenReader reader(form);
+    ShotReader reader(form);
     QMap<QString, QWidget *> controls;
     for (int i = 0; i < 5; ++i)
         controls.insert(QString("die %1").arg(i), form.picDice[i]);
@@ -179,5 +179,5 @@ void TestScreenReader::placesLieOnTheirControls()
     QCOMPARE(reader.windowSize(), QSize(299, 390));
 }
 
-QTEST_MAIN(TestScreenReader)
-#include "tst_screenreader.moc"
+QTEST_MAIN(TestShotReader)
+#include "tst_shotreader.moc"

@@ -18,7 +18,7 @@ class QWidget;
 // state the control can show (a die face from the image library, a caption colour, a number),
 // renders the form there, and compares the pixels with the screenshot. A reading is exact, or
 // '?' (or "other") where nothing matches: a window caught mid-paint or under another window.
-class ScreenReader {
+class ShotReader {
 public:
     struct Reading {
         QStringList dice;     // 1..6
@@ -32,7 +32,7 @@ public:
     };
 
     // The form is the reader's to change; it is left showing the last reading.
-    explicit ScreenReader(Form1 &form);
+    explicit ShotReader(Form1 &form);
 
     // The inner area of the main window, in pixels.
     QSize windowSize() const;

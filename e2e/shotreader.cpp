@@ -1,4 +1,4 @@
-#include "screenreader.h"
+#include "shotreader.h"
 
 #include <QPushButton>
 #include <QRegion>
@@ -38,14 +38,14 @@ bool samePixels(const QImage &a, const QImage &b)
 
 } // namespace
 
-ScreenReader::ScreenReader(Form1 &form) : m_form(form) {}
+ShotReader::ShotReader(Form1 &form) : m_form(form) {}
 
-QSize ScreenReader::windowSize() const
+QSize ShotReader::windowSize() const
 {
     return m_form.size();
 }
 
-QList<std::pair<QString, QPoint>> ScreenReader::places() const
+QList<std::pair<QString, QPoint>> ShotReader::places() const
 {
     QList<std::pair<QString, QPoint>> places;
     const auto add = [&](const QString &name, const QWidget *control) {
@@ -62,7 +62,7 @@ QList<std::pair<QString, QPoint>> ScreenReader::places() const
     return places;
 }
 
-ScreenReader::Reading ScreenReader::read(const QImage &shot)
+ShotReader::Reading ShotReader::read(const QImage &shot)
 {
     m_shot = shot.convertToFormat(QImage::Format_RGB32);
     // Which picture of the family the box shows on the screen, or -1.
@@ -132,14 +132,14 @@ ScreenReader::Reading ScreenReader::read(const QImage &shot)
     return reading;
 }
 
-QImage ScreenReader::drawn(const QRect &place) const
+QImage ShotReader::drawn(const QRect &place) const
 {
     QImage image(place.size(), QImage::Format_RGB32);
     m_form.render(&image, QPoint(), QRegion(place));
     return image;
 }
 
-bool ScreenReader::showsAsDrawn(const QWidget *control) const
+bool ShotReader::showsAsDrawn(const QWidget *control) const
 {
     const QRect place = placeOf(control);
     return samePixels(drawn(place), m_shot.copy(place));
@@ -149,7 +149,7 @@ bool ScreenReader::showsAsDrawn(const QWidget *control) const
 // with zeros after it, agrees with the screen in the most pixels. The game's faces give every
 // digit one width, so the zeros stand where the digits not yet read stand. Only a number whose
 // whole label matches the screen is taken.
-QString ScreenReader::number(Label *label)
+QString ShotReader::number(Label *label)
 {
     const QRect place = placeOf(label);
     const QImage seen = m_shot.copy(place);
