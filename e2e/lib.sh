@@ -88,7 +88,8 @@ start_x() {
     xauth -q -f "$auth" add :0 . "$cookie"
     # 96 dots per inch: 15 twips make one pixel, as the layout is written. No reset when the
     # last client leaves: a client connecting in that moment would be turned away.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset -auth "$auth" \
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768}x24" -dpi 96 -nolisten tcp -noreset \
+        -auth "$auth" \
         3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
     XVFB_PID=$!
     wait_for 30 0.05 grep -q '^[0-9]' "$E2E_TMP/display" || fail "Xvfb did not start"
@@ -222,11 +223,15 @@ window_geometry() {
     WIN_H=$(awk '/Height:/ { print $NF }' <<<"$info")
 }
 
-# Clicks (button $4, default 1) at pixel ($2, $3) of the inner area of window $1.
+# The game's device pixels per pixel of its layout: QT_SCALE_FACTOR, a whole number, when set.
+SCALE=${QT_SCALE_FACTOR:-1}
+
+# Clicks (button $4, default 1) at pixel ($2, $3) of the inner area of window $1, in pixels of
+# the layout.
 click_at() {
     local win=$1
     window_geometry "$win" || return 1
-    xdotool mousemove $((WIN_X + $2)) $((WIN_Y + $3)) click "${4:-1}"
+    xdotool mousemove $((WIN_X + $2 * SCALE)) $((WIN_Y + $3 * SCALE)) click "${4:-1}"
 }
 
 # Clicks at twips ($2, $3) of the inner area of window $1, for the windows pipquin-look does not
@@ -268,6 +273,9 @@ look_main() {
     local line shot="$E2E_TMP/main.png"
     SEEN=()
     import -window "$MAIN" "$shot" 2>/dev/null || return 1
+    # On a scaled screen every pixel of the layout is a square of device pixels: one of each
+    # is the window as drawn at 1x.
+    [ "$SCALE" = 1 ] || mogrify -sample "$((100 / SCALE))%" "$shot" || return 1
     while IFS= read -r line; do
         SEEN[${line%%: *}]=${line#*: }
     done < <("$PIPQUIN_LOOK" "$shot")
