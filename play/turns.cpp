@@ -32,7 +32,7 @@ void Form1::Form_Load()
         ResetDisplay();
         show();
         Platform::Pump();
-        RandomSource::Seed(RandomSource::SeedFromClock(QTime::currentTime()));
+        RandomSource::Seed(RandomSource::StartUpSeed(QTime::currentTime()));
         SetMousePointer();
         NewGame();
     });
