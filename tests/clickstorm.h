@@ -27,9 +27,8 @@ public:
         double weight; // how often it is picked, relative to the others
     };
 
-    ClickStorm(quint32 seed, const std::vector<Target> &targets, std::function<void()> check,
-               int maxGapPasses)
-        : m_random(seed), m_check(std::move(check)), m_gap(1, maxGapPasses)
+    ClickStorm(quint32 seed, const std::vector<Target> &targets, int maxGapPasses)
+        : m_random(seed), m_gap(1, maxGapPasses)
     {
         std::vector<double> weights;
         for (const Target &target : targets) {
@@ -44,6 +43,7 @@ public:
     }
     ~ClickStorm() override { qApp->removeEventFilter(this); }
 
+    std::function<void()> check;
     // While a modal window is up, each turn of the storm goes to this instead of a click.
     std::function<void(QWidget *modal, std::mt19937 &random)> onModal;
     // What the trace notes of the game at each event.
@@ -66,7 +66,8 @@ protected:
         case QEvent::MouseButtonRelease:
         case QEvent::UpdateRequest:
         case QEvent::MetaCall:
-            m_check();
+            if (check)
+                check();
             break;
         default:
             break;
@@ -114,7 +115,6 @@ private:
     std::mt19937 m_random;
     std::vector<QWidget *> m_targets;
     std::discrete_distribution<size_t> m_pick;
-    std::function<void()> m_check;
     std::uniform_int_distribution<int> m_gap;
     QTimer m_timer;
     quint64 m_passes = 0;

@@ -97,16 +97,23 @@ private:
         return {};
     }
 
-    // Each player's roll shows a pressed roll button once, at its start.
+    // Each player's roll shows a pressed roll button once, at its start, for one roll's pause:
+    // Whoaa(RollPause) pumps RollPause thousand times and once more. A press that lasts longer
+    // is a roll that started inside another and pressed the button again.
     QString checkRolls()
     {
         const auto &shown = m_form.picDiceRoll->picture();
         const bool pressed =
             std::any_of(m_form.picRollPressed.begin(), m_form.picRollPressed.end(),
                         [&](const PictureBox *b) { return b->picture() == shown; });
-        if (pressed && !m_pressed && ++m_playerRolls > 2)
-            return QStringLiteral("a fourth roll in one turn");
+        if (pressed && !m_pressed) {
+            m_pressedAt = Platform::PumpCount();
+            if (++m_playerRolls > 2)
+                return QStringLiteral("a fourth roll in one turn");
+        }
         m_pressed = pressed;
+        if (pressed && Platform::PumpCount() - m_pressedAt > quint64(RollPause) * 1000)
+            return QStringLiteral("a roll started inside another");
         return {};
     }
 
@@ -115,6 +122,7 @@ private:
     int m_pipquins = 0;
     int m_playerRolls = 0;
     bool m_pressed = false;
+    quint64 m_pressedAt = 0; // the pump count when the press began
 };
 
 // One storm over the real main window, from the start-up on, and what it left behind.
@@ -155,6 +163,9 @@ QString endState(const Form1 &form, int delivered, quint64 pumps)
 
 constexpr int MinEvents = 10000;
 constexpr int MaxEvents = 40000; // a run that ends no game stops here and fails
+// The longest click, the one that ends a game and opens the next, keeps the game busy for
+// about 1,100 events; one that keeps it busy much longer is stuck.
+constexpr int MaxBusyEvents = 3000;
 
 StormRun runStorm(quint32 seed)
 {
@@ -177,13 +188,20 @@ StormRun runStorm(quint32 seed)
     StormRun run;
     Invariants invariants(form);
     const quint64 pumpsBefore = Platform::PumpCount();
-    ClickStorm storm(
-        seed, targets,
-        [&] {
-            if (run.failure.isEmpty())
-                run.failure = invariants.check();
-        },
-        1600);
+    ClickStorm storm(seed, targets, 1600);
+    int restedAt = 0; // the last event after which no handler was running
+    storm.check = [&] {
+        if (!run.failure.isEmpty())
+            return;
+        run.failure = invariants.check();
+        if (run.failure.isEmpty() && storm.events() - restedAt > MaxBusyEvents)
+            run.failure = QStringLiteral("no rest for %1 events: a click's work never ends")
+                              .arg(MaxBusyEvents);
+        // Stop at the first fault: every running handler unwinds at its next pump and every
+        // modal window closes, so the run comes back here at once.
+        if (!run.failure.isEmpty())
+            Platform::EndProgram();
+    };
     storm.state = diceAndTotal;
     storm.onModal = [&](QWidget *modal, std::mt19937 &random) {
         if (auto *input = qobject_cast<QInputDialog *>(modal)) {
@@ -206,9 +224,12 @@ StormRun runStorm(quint32 seed)
 
     form.Form_Load();
     while ((storm.events() < MinEvents || run.gameEnds < 1) && run.failure.isEmpty() &&
-           storm.events() < MaxEvents)
+           storm.events() < MaxEvents) {
+        restedAt = storm.events();
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     storm.stop();
+    Platform::ResetProgramEnding();
     run.events = storm.events();
     run.trace = storm.trace();
     run.end = endState(form, storm.clicksDelivered(), Platform::PumpCount() - pumpsBefore);
