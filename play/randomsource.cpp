@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <random>
 
 namespace RandomSource {
@@ -12,6 +13,7 @@ namespace RandomSource {
 namespace {
 std::mt19937 generator;
 std::uniform_real_distribution<double> unit(0.0, 1.0);
+std::optional<double> fixedStartUpSeed;
 } // namespace
 
 double SeedFromClock(const QTime &time)
@@ -19,6 +21,16 @@ double SeedFromClock(const QTime &time)
     // Raised in double precision, where even 86399.99 ^ 59 (about 1.8e291) fits.
     const float sinceMidnight = float(time.msecsSinceStartOfDay()) / 1000.0f;
     return std::pow(double(sinceMidnight), double(time.second()));
+}
+
+double StartUpSeed(const QTime &now)
+{
+    return fixedStartUpSeed.value_or(SeedFromClock(now));
+}
+
+void FixStartUpSeed(double seed)
+{
+    fixedStartUpSeed = seed;
 }
 
 void Seed(double seed)

@@ -12,6 +12,13 @@ namespace RandomSource {
 // precision, with their fraction) raised to the second of the minute.
 double SeedFromClock(const QTime &time);
 
+// The seed a start-up uses: the clock's (SeedFromClock of `now`), unless a test fixed one.
+double StartUpSeed(const QTime &now);
+
+// For tests only: every start-up from now on seeds with `seed` instead of the clock, so that a
+// run can be played again die for die. The game never calls it.
+void FixStartUpSeed(double seed);
+
 void Seed(double seed);
 double Unit();
 

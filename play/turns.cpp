@@ -33,7 +33,7 @@ void Form1::Form_Load()
         show();
         setFocus();
         Platform::Pump();
-        RandomSource::Seed(RandomSource::SeedFromClock(QTime::currentTime()));
+        RandomSource::Seed(RandomSource::StartUpSeed(QTime::currentTime()));
         SetMousePointer();
         NewGame();
     });

@@ -6,7 +6,9 @@
 #include "clickstorm.h"
 #include "halloffame/form2.h"
 #include "halloffame/hiscores.h"
+#include "platform/pump.h"
 #include "play/form1.h"
+#include "play/randomsource.h"
 #include "play/tray.h"
 #include "rules/dice.h"
 #include "rules/scoreslots.h"
@@ -95,16 +97,23 @@ private:
         return {};
     }
 
-    // Each player's roll shows a pressed roll button once, at its start.
+    // Each player's roll shows a pressed roll button once, at its start, for one roll's pause:
+    // Whoaa(RollPause) pumps RollPause thousand times and once more. A press that lasts longer
+    // is a roll that started inside another and pressed the button again.
     QString checkRolls()
     {
         const auto &shown = m_form.picDiceRoll->picture();
         const bool pressed =
             std::any_of(m_form.picRollPressed.begin(), m_form.picRollPressed.end(),
                         [&](const PictureBox *b) { return b->picture() == shown; });
-        if (pressed && !m_pressed && ++m_playerRolls > 2)
-            return QStringLiteral("a fourth roll in one turn");
+        if (pressed && !m_pressed) {
+            m_pressedAt = Platform::PumpCount();
+            if (++m_playerRolls > 2)
+                return QStringLiteral("a fourth roll in one turn");
+        }
         m_pressed = pressed;
+        if (pressed && Platform::PumpCount() - m_pressedAt > quint64(RollPause) * 1000)
+            return QStringLiteral("a roll started inside another");
         return {};
     }
 
@@ -113,7 +122,119 @@ private:
     int m_pipquins = 0;
     int m_playerRolls = 0;
     bool m_pressed = false;
+    quint64 m_pressedAt = 0; // the pump count when the press began
 };
+
+// One storm over the real main window, from the start-up on, and what it left behind.
+struct StormRun {
+    QString failure;
+    int events = 0;
+    int gameEnds = 0;
+    int hallOfFames = 0;
+    int abouts = 0;
+    QStringList trace;
+    QString end; // the clicks delivered, the pumps, the dice, the scorecard, the hall of fame
+};
+
+QString diceAndTotal()
+{
+    return QStringLiteral("%1%2%3%4%5 r%6 t%7")
+        .arg(Dice[0])
+        .arg(Dice[1])
+        .arg(Dice[2])
+        .arg(Dice[3])
+        .arg(Dice[4])
+        .arg(RollNumber)
+        .arg(Module1::GrandTotal());
+}
+
+QString endState(const Form1 &form, int delivered, quint64 pumps)
+{
+    QStringList parts{QStringLiteral("%1 clicks, %2 pumps").arg(delivered).arg(pumps),
+                      diceAndTotal()};
+    for (int k = 0; k < 13; ++k) {
+        const bool open = form.lblDesc[k]->colour() != 0;
+        parts << form.lblSubScore[k]->caption() + (open ? QStringLiteral("o") : QString());
+    }
+    for (const Module1::HiScoreEntry &entry : Module1::HiScoreTable)
+        parts << entry.Name + QLatin1Char('=') + entry.Score;
+    return parts.join(QLatin1Char(' '));
+}
+
+constexpr int MinEvents = 10000;
+constexpr int MaxEvents = 40000; // a run that ends no game stops here and fails
+// The longest click, the one that ends a game and opens the next, keeps the game busy for
+// about 1,100 events; one that keeps it busy much longer is stuck.
+constexpr int MaxBusyEvents = 3000;
+
+StormRun runStorm(quint32 seed)
+{
+    ThrowAwaySettings settings;
+    RollNumber = 0; // as when the program starts: the invariants look from the first pump on
+    RandomSource::FixStartUpSeed(seed);
+    Form1 form;
+    // The captions end turns and the roll button starts rolls; New Game throws the game away,
+    // so it is rare, or no game would reach its end.
+    std::vector<ClickStorm::Target> targets;
+    for (PictureBox *die : form.picDice)
+        targets.push_back({die, 1});
+    targets.push_back({form.picDiceRoll, 2});
+    for (Label *caption : form.lblDesc)
+        targets.push_back({caption, 1});
+    targets.push_back({form.Command1, 0.01});
+    targets.push_back({form.Command2, 0.5});
+    targets.push_back({form.Command3, 0.5});
+
+    StormRun run;
+    Invariants invariants(form);
+    const quint64 pumpsBefore = Platform::PumpCount();
+    ClickStorm storm(seed, targets, 1600);
+    int restedAt = 0; // the last event after which no handler was running
+    storm.check = [&] {
+        if (!run.failure.isEmpty())
+            return;
+        run.failure = invariants.check();
+        if (run.failure.isEmpty() && storm.events() - restedAt > MaxBusyEvents)
+            run.failure = QStringLiteral("no rest for %1 events: a click's work never ends")
+                              .arg(MaxBusyEvents);
+        // Stop at the first fault: every running handler unwinds at its next pump and every
+        // modal window closes, so the run comes back here at once.
+        if (!run.failure.isEmpty())
+            Platform::EndProgram();
+    };
+    storm.state = diceAndTotal;
+    storm.onModal = [&](QWidget *modal, std::mt19937 &random) {
+        if (auto *input = qobject_cast<QInputDialog *>(modal)) {
+            ++run.gameEnds;
+            input->setTextValue(QStringLiteral("Storm %1").arg(random() % 100));
+            random() % 4 == 0 ? input->reject() : input->accept();
+        } else if (auto *hof = qobject_cast<Form2 *>(modal)) {
+            ++run.hallOfFames;
+            hof->Command1->click();
+        } else if (auto *message = qobject_cast<Form3 *>(modal)) {
+            ++run.gameEnds;
+            message->Command1->click();
+        } else if (qobject_cast<Form4 *>(modal)) {
+            ++run.abouts;
+            QTest::mousePress(modal, Qt::RightButton);
+        } else {
+            modal->close();
+        }
+    };
+
+    form.Form_Load();
+    while ((storm.events() < MinEvents || run.gameEnds < 1) && run.failure.isEmpty() &&
+           storm.events() < MaxEvents) {
+        restedAt = storm.events();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    storm.stop();
+    Platform::ResetProgramEnding();
+    run.events = storm.events();
+    run.trace = storm.trace();
+    run.end = endState(form, storm.clicksDelivered(), Platform::PumpCount() - pumpsBefore);
+    return run;
+}
 
 } // namespace
 
@@ -123,77 +244,45 @@ private Q_SLOTS:
     void randomClicksOverWholeGames();
 };
 
-// At least 10,000 random events, from the opening through to the end of a game and on into the
-// next: clicks on the dice, the roll button, every
-// caption and "New Game"; "Hi Scores" and "About" with their windows closed again; the end of a
-// game answered at random. STORM_SEED replays a run.
+// At least 10,000 random events, from the start-up through a whole game and on into the next:
+// clicks on the dice, the roll button, every caption and "New Game"; "Hi Scores" and "About"
+// with their windows closed again; the end of a game answered at random. The storm runs twice
+// on the same seed (once in the sanitizer build) and must play the same run both times, so
+// STORM_SEED replays a failure.
 void TestClickStorm::randomClicksOverWholeGames()
 {
-    ThrowAwaySettings settings;
-    Form1 form;
-    std::vector<QWidget *> targets(form.picDice.begin(), form.picDice.end());
-    for (int i = 0; i < 3; ++i)
-        targets.push_back(form.picDiceRoll);
-    for (int round = 0; round < 3; ++round) // the captions most, so that games end
-        targets.insert(targets.end(), form.lblDesc.begin(), form.lblDesc.end());
-    targets.insert(targets.end(), {form.Command1, form.Command2, form.Command3});
+    bool fixed = false;
+    const quint32 fixedSeed = qEnvironmentVariable("STORM_SEED").toUInt(&fixed);
+    const quint32 seed = fixed ? fixedSeed : QRandomGenerator::global()->generate();
+    const QString replay = QStringLiteral("seed %1 (STORM_SEED=%1 replays it)").arg(seed);
 
-    const quint32 seed = qEnvironmentVariableIsSet("STORM_SEED")
-                             ? quint32(qEnvironmentVariableIntValue("STORM_SEED"))
-                             : QRandomGenerator::global()->generate();
-    Invariants invariants(form);
-    QString failure;
-    ClickStorm storm(
-        seed, targets,
-        [&] {
-            if (failure.isEmpty())
-                failure = invariants.check();
-        },
-        2);
+    const StormRun run = runStorm(seed);
+    qInfo("seed %u: %d events, %d game ends, %d hall of fame and %d about windows", seed,
+          run.events, run.gameEnds, run.hallOfFames, run.abouts);
+    if (!run.failure.isEmpty())
+        QFAIL(qPrintable(replay + QStringLiteral(", event %1: ").arg(run.events) + run.failure));
+    QVERIFY2(run.gameEnds >= 1, qPrintable(replay + QStringLiteral(": no game ended")));
+    QVERIFY2(run.abouts > 0 && run.hallOfFames > 0, qPrintable(replay));
 
-    int gameEnds = 0, hallOfFames = 0, abouts = 0;
-    storm.onModal = [&](QWidget *modal, std::mt19937 &random) {
-        if (auto *input = qobject_cast<QInputDialog *>(modal)) {
-            ++gameEnds;
-            input->setTextValue(QStringLiteral("Storm %1").arg(random() % 100));
-            random() % 4 == 0 ? input->reject() : input->accept();
-        } else if (auto *hof = qobject_cast<Form2 *>(modal)) {
-            ++hallOfFames;
-            hof->Command1->click();
-        } else if (auto *message = qobject_cast<Form3 *>(modal)) {
-            ++gameEnds;
-            message->Command1->click();
-        } else if (qobject_cast<Form4 *>(modal)) {
-            ++abouts;
-            QTest::mousePress(modal, Qt::RightButton);
-        } else {
-            modal->close();
-        }
-    };
-
-    form.Form_Load();
-    // The first game starts with its upper section scored, so that its end comes within a
-    // few turns: each turn's roll is a fixed count of pumps, and the storm's time is in them.
-    for (int k = 0; k < 6; ++k) {
-        Module1::Dice = {qint16(k + 1), qint16(k + 1), qint16(k + 1), 1, 2, 0};
-        Module1::ScoreRule(k);
-        form.lblDesc[k]->setColour(0);
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizer build plays the storm more than twice as slowly. Whether a seed replays
+    // depends on the storm and the game's pumps, not on the build: the normal build checks it.
+    return;
+#endif
+    const StormRun again = runStorm(seed);
+    const auto [first, second] =
+        std::mismatch(run.trace.begin(), run.trace.end(), again.trace.begin(), again.trace.end());
+    if (first != run.trace.end() || second != again.trace.end()) {
+        const auto at = first - run.trace.begin();
+        QFAIL(qPrintable(replay + QStringLiteral(": the second run went another way at event %1 "
+                                                 "(pass, target, dice, roll, total): \"%2\", "
+                                                 "then \"%3\"")
+                                      .arg(at)
+                                      .arg(first != run.trace.end() ? *first : QString())
+                                      .arg(second != again.trace.end() ? *second : QString())));
     }
-    form.ResetDisplay();
-    while ((storm.clicksPosted() < 10000 || gameEnds < 1) && failure.isEmpty() &&
-           storm.clicksPosted() < 60000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    storm.stop();
-
-    const QString run = QStringLiteral("seed %1, %2 events, %3 game ends")
-                            .arg(seed)
-                            .arg(storm.clicksPosted())
-                            .arg(gameEnds);
-    qInfo("%s, %d hall of fame and %d about windows", qPrintable(run), hallOfFames, abouts);
-    if (!failure.isEmpty())
-        QFAIL(qPrintable(run + QStringLiteral(": ") + failure));
-    QVERIFY2(gameEnds >= 1, qPrintable(run));
-    QVERIFY2(abouts > 0 && hallOfFames > 0, qPrintable(run));
+    QCOMPARE(again.gameEnds, run.gameEnds);
+    QCOMPARE(again.end, run.end);
 }
 
 QTEST_MAIN(TestClickStorm)
