@@ -91,11 +91,19 @@ void Form2::ShowScores()
         lblPos[i]->setCaption(QString::number(i + 1));
         lblName[i]->setCaption(entry.Name);
         lblScore[i]->setCaption(entry.Score);
-        // A name may be longer than its label shows: the row's tooltip has it whole.
+        // A name may be longer than its label shows: the row's tooltip has it whole, and so
+        // has what a screen reader says of each label of the row.
         const Colour text = i == m_marked ? Rgb(255, 255, 255) : SystemTextColour;
+        const QString row =
+            QStringLiteral("Rank %1: %2, %3").arg(QString::number(i + 1), entry.Name, entry.Score);
+        const QString what =
+            i == m_marked ? QStringLiteral("Your new entry") : QStringLiteral("Hall of fame entry");
         for (Label *label : {lblPos[i], lblName[i], lblScore[i]}) {
             label->setToolTip(PlainToolTip(entry.Name));
             label->setColour(text);
+            label->setAccessibleName(row);
+            // Also keeps the tooltip, which is markup, from standing in as the description.
+            label->setAccessibleDescription(what);
         }
     }
     m_mark->setVisible(m_marked >= 0);

@@ -1,5 +1,6 @@
 #include "platform/label.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,8 +17,10 @@ QColor ToQColor(Colour colour)
     return QColor(colour & 0xff, colour >> 8 & 0xff, colour >> 16 & 0xff);
 }
 
-Label::Label(QWidget *parent) : QLabel(parent)
+Label::Label(QWidget *parent, ClickRole role) : QLabel(parent), m_clickRole(role)
 {
+    if (role != ClickRole::None)
+        Platform::UseAccessibleButtons();
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -53,6 +56,15 @@ void Label::setFocusCue(bool shown)
         return;
     m_focusCue = shown;
     update();
+    if (shown) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessible::State focused;
+        focused.focused = true;
+        QAccessibleStateChangeEvent event(this, focused);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void Label::setElided(bool elided)

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "platform/accessiblebutton.h"
+
 // Colours are 32-bit values as the game stores and compares them: red in the low byte,
 // then green, then blue. Black is 0. Values with the top bit set name a system colour.
 using Colour = quint32;
@@ -18,11 +20,11 @@ constexpr Colour SystemTextColour = 0x80000012;
 
 // A transparent text label with a click event and a colour that can be read back.
 // Text is always plain: names typed by a player or read from the settings file are never
-// taken as markup.
+// taken as markup. A label that the player clicks tells assistive technology so by its role.
 class Label : public QLabel {
     Q_OBJECT
 public:
-    explicit Label(QWidget *parent = nullptr);
+    explicit Label(QWidget *parent = nullptr, ClickRole role = ClickRole::None);
 
     // The caption as given; a CR LF pair (or a lone CR or LF) starts a new line when shown.
     void setCaption(const QString &caption);
@@ -33,13 +35,15 @@ public:
 
     // A click as the mouse makes it: none reaches a hidden label, nor one in a disabled frame.
     void click();
+    ClickRole clickRole() const { return m_clickRole; }
 
     // One line, cut at the label's edge with "…" where it does not fit. The caption stays whole.
     void setElided(bool elided);
     // The text as the label shows it: cut where it is elided.
     QString shownText() const;
 
-    // A dotted frame around the text shows where the keyboard stands.
+    // A dotted frame around the text shows where the keyboard stands; assistive technology
+    // hears of it as of a focus.
     void setFocusCue(bool shown);
     bool focusCue() const { return m_focusCue; }
 
@@ -52,6 +56,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    const ClickRole m_clickRole;
     QString m_caption;
     Colour m_colour = SystemTextColour;
     bool m_pressed = false;

@@ -1,5 +1,6 @@
 #include "platform/picturebox.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -8,7 +9,11 @@ Picture MakePicture(const QImage &image)
     return std::make_shared<const QPixmap>(QPixmap::fromImage(image));
 }
 
-PictureBox::PictureBox(QWidget *parent) : QWidget(parent) {}
+PictureBox::PictureBox(QWidget *parent, ClickRole role) : QWidget(parent), m_clickRole(role)
+{
+    if (role != ClickRole::None)
+        Platform::UseAccessibleButtons();
+}
 
 void PictureBox::setPicture(Picture picture)
 {
@@ -22,6 +27,17 @@ void PictureBox::click()
 {
     if (isVisible() && isEnabled())
         Q_EMIT clicked();
+}
+
+void PictureBox::setChecked(bool checked)
+{
+    if (m_checked == checked)
+        return;
+    m_checked = checked;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void PictureBox::paintEvent(QPaintEvent *)

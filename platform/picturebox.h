@@ -5,23 +5,31 @@
 
 #include <memory>
 
+#include "platform/accessiblebutton.h"
+
 // A picture object. Controls that are given the same Picture share it; pictures are told
 // apart by identity (the object), never by their pixels.
 using Picture = std::shared_ptr<const QPixmap>;
 
 Picture MakePicture(const QImage &image);
 
-// A borderless picture control, sized to its picture, with a click event.
+// A borderless picture control, sized to its picture, with a click event. One that the player
+// clicks tells assistive technology so by its role; a toggle also tells whether it is checked.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
-    explicit PictureBox(QWidget *parent = nullptr);
+    explicit PictureBox(QWidget *parent = nullptr, ClickRole role = ClickRole::None);
 
     void setPicture(Picture picture);
     const Picture &picture() const { return m_picture; }
 
     // A click as the mouse makes it: none reaches a hidden or disabled control.
     void click();
+    ClickRole clickRole() const { return m_clickRole; }
+
+    // Whether a toggle is on. Its owner says so: only the owner knows what its pictures mean.
+    void setChecked(bool checked);
+    bool isChecked() const { return m_checked; }
 
 Q_SIGNALS:
     void clicked();
@@ -32,6 +40,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    const ClickRole m_clickRole;
     Picture m_picture;
     bool m_pressed = false;
+    bool m_checked = false;
 };

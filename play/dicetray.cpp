@@ -27,6 +27,7 @@ void Form1::SetAllStates(qint16 iIn)
 {
     for (PictureBox *lamp : picState) {
         lamp->setPicture(picHeld[iIn]->picture());
+        UpdateAccessibleNames();
         Platform::Pump();
     }
 }
@@ -39,6 +40,7 @@ void Form1::RollDice()
         const qint16 k = RandomSource::FaceIndex(RandomSource::Unit());
         Dice[i] = qint16(k + 1);
         picDice[i]->setPicture(BaseDice[k]->picture());
+        UpdateAccessibleNames();
         Platform::Pump();
     }
 }
@@ -49,12 +51,14 @@ void Form1::RollTheDice()
     {
         const QScopedValueRollback tumbling(m_tumbling, true);
         ShowScorePreviews();
+        UpdateAccessibleNames();
         for (int frame = 0; frame <= 10; ++frame) {
             RollDice();
             Whoaa(RollPause);
         }
     }
     ShowScorePreviews();
+    UpdateAccessibleNames();
     fraTopScorecard->setEnabled(true);
     fraBottomScorecard->setEnabled(true);
 }
@@ -83,6 +87,7 @@ void Form1::picDice_Click(qint16 index)
         return;
     const qint16 next = lamp->picture() == picHeld[LampFree]->picture() ? LampHeld : LampFree;
     lamp->setPicture(picHeld[next]->picture());
+    UpdateAccessibleNames();
 }
 
 void Form1::picDiceRoll_Click()
@@ -101,4 +106,5 @@ void Form1::picDiceRoll_Click()
         picDiceRoll->setEnabled(false);
     }
     picDiceRoll->setPicture(picRoll[RollNumber - 1]->picture());
+    UpdateAccessibleNames();
 }

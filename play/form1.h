@@ -17,7 +17,8 @@ constexpr Colour OpenColour = Rgb(80, 90, 250);
 // The main window. Its controls hold the game's state that is not a number: which categories
 // are open (caption colour), which dice are held (lamp picture), where the turn stands (the
 // roll button). Its methods are split by what they do: layout.cpp, dicetray.cpp, turns.cpp,
-// scorecard.cpp, buttons.cpp (the four buttons, Msg, SaveHiScore), endofgame.cpp and keys.cpp.
+// scorecard.cpp, buttons.cpp (the four buttons, Msg, SaveHiScore), endofgame.cpp, keys.cpp and
+// accessibility.cpp.
 class Form1 : public QWidget {
     Q_OBJECT
 public:
@@ -101,6 +102,10 @@ private:
     void MoveCategoryFocus(int step);
     void ShowCategoryFocus();
     void ShowScorePreviews();
+    bool DiceStand() const;
+    // What a screen reader says of the controls; see accessibility.cpp.
+    void DescribeControls();
+    void UpdateAccessibleNames();
 
     // True while the start-up, a flash, a roll or a scoring click runs; see dicetray.cpp.
     bool m_busy = false;

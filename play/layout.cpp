@@ -22,18 +22,19 @@ constexpr int WindowHeight = 5850;
 constexpr int LibraryLeft = 6840;
 
 Label *makeLabel(QWidget *parent, const QString &caption, QRect twips,
-                 Qt::Alignment align = Qt::AlignLeft)
+                 Qt::Alignment align = Qt::AlignLeft, ClickRole role = ClickRole::None)
 {
-    auto *label = new Label(parent);
+    auto *label = new Label(parent, role);
     label->setCaption(caption);
     label->setAlignment(align | Qt::AlignTop);
     label->setGeometry(twips);
     return label;
 }
 
-PictureBox *makePicture(QWidget *parent, const Picture &picture, int left, int top)
+PictureBox *makePicture(QWidget *parent, const Picture &picture, int left, int top,
+                        ClickRole role = ClickRole::None)
 {
-    auto *box = new PictureBox(parent);
+    auto *box = new PictureBox(parent, role);
     box->move(Twips::toPixels(left), Twips::toPixels(top));
     box->setPicture(picture);
     return box;
@@ -90,12 +91,13 @@ void Form1::CreateControls()
     for (int i = 0; i < 5; ++i) {
         // Until the first roll every die shows six pips, and Dice says so: a die held before
         // its first roll scores the six the player sees.
-        picDice[i] = makePicture(fraDice, BaseDice[5]->picture(), 120 + 480 * i, 180);
+        picDice[i] =
+            makePicture(fraDice, BaseDice[5]->picture(), 120 + 480 * i, 180, ClickRole::Toggle);
         Module1::Dice[i] = 6;
         picState[i] = makePicture(fraDice, offLampCopy, 240 + 480 * i, 660);
     }
     picDice[0]->setCursor(handCursor);
-    picDiceRoll = makePicture(fraDice, picRoll[0]->picture(), 2520, 180);
+    picDiceRoll = makePicture(fraDice, picRoll[0]->picture(), 2520, 180, ClickRole::Button);
     picDiceRoll->setToolTip(QStringLiteral("Click to roll the dice"));
     picDiceRoll->hide();
 
@@ -105,8 +107,8 @@ void Form1::CreateControls()
     static const char *const upper[] = {"Ones", "Twos", "Threes", "Fours", "Fives", "Sixes"};
     for (int i = 0; i < 6; ++i) {
         const int top = 300 + 240 * i;
-        lblDesc[i] =
-            makeLabel(fraTopScorecard, QLatin1String(upper[i]), Twips::rect(180, top, 735, 195));
+        lblDesc[i] = makeLabel(fraTopScorecard, QLatin1String(upper[i]),
+                               Twips::rect(180, top, 735, 195), Qt::AlignLeft, ClickRole::Button);
         lblSubScore[i] =
             makeLabel(fraTopScorecard, QString(), Twips::rect(900, top, 435, 195), Qt::AlignRight);
     }
@@ -137,8 +139,9 @@ void Form1::CreateControls()
                                 {"Pipquin !!", 1800, 795}};
     for (int i = 6; i < 13; ++i) {
         const Row &row = lower[i - 6];
-        lblDesc[i] = makeLabel(fraBottomScorecard, QLatin1String(row.caption),
-                               Twips::rect(180, row.top, row.width, 195));
+        lblDesc[i] =
+            makeLabel(fraBottomScorecard, QLatin1String(row.caption),
+                      Twips::rect(180, row.top, row.width, 195), Qt::AlignLeft, ClickRole::Button);
         lblSubScore[i] = makeLabel(fraBottomScorecard, QString(),
                                    Twips::rect(1380, row.top, 435, 195), Qt::AlignRight);
     }
@@ -165,6 +168,7 @@ void Form1::CreateControls()
         (*buttons[i])->setAutoDefault(true);
     }
     Picture1 = makePicture(this, MakePicture(Art::Logo()), 3420, 4620);
+    DescribeControls();
 }
 
 void Form1::ConnectEvents()

@@ -25,13 +25,20 @@ void Form1::ResetDisplay()
     show(lblTopTotal[3], Module1::LowerTotal());
     show(lblTopTotal[4], Module1::GrandTotal());
     ShowScorePreviews();
+    UpdateAccessibleNames();
+}
+
+// While the dice tumble, or while a game opens, there is nothing to score.
+bool Form1::DiceStand() const
+{
+    return !m_tumbling && !picDiceRoll->isHidden();
 }
 
 // A category's tooltip says what it would score with the dice on the table now, or what it
-// scored. While the dice tumble, or while a game opens, there is nothing to score.
+// scored.
 void Form1::ShowScorePreviews()
 {
-    const bool dice = !m_tumbling && !picDiceRoll->isHidden();
+    const bool dice = DiceStand();
     for (int k = 0; k < Category::Count; ++k) {
         QString tip;
         if (lblDesc[k]->colour() == 0)

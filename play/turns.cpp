@@ -62,6 +62,7 @@ void Form1::NewGame()
     picDiceRoll->show();
     picDiceRoll->setEnabled(true);
     ShowScorePreviews();
+    UpdateAccessibleNames();
 }
 
 void Form1::lblDesc_Click(qint16 index)

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -46,6 +47,7 @@ private Q_SLOTS:
     void resetAsksFirst();
     void onlyOkCloses();
     void longNameIsCutWithItsWholeInTheTooltip();
+    void screenReaderReadsRowsWhole();
     void keysOnTheWindow_data();
     void keysOnTheWindow();
     void opensOnHostileFiles_data();
@@ -231,6 +233,34 @@ void TestHallOfFameWindow::longNameIsCutWithItsWholeInTheTooltip()
     }
     for (int i = 0; i < 10; ++i)
         QVERIFY(form.lblName[i]->colour() != Rgb(255, 255, 255));
+}
+
+// Each label of a row reads as the whole row, the name as typed, however much of it shows; the
+// entry just made says so.
+void TestHallOfFameWindow::screenReaderReadsRowsWhole()
+{
+    Module1::LoadHiScores();
+    const QString name = QStringLiteral("<i>Max</i> %1 %2 ") + QString(40, QLatin1Char('W'));
+    int index = -1;
+    Module1::SaveHiScoreEntry(name, QStringLiteral("400"), &index);
+    QCOMPARE(index, 0);
+    QWidget main;
+    Form2 form(&main);
+    form.MarkEntry(index);
+    QVERIFY(form.lblName[0]->shownText().endsWith(QChar(0x2026)));
+    const auto read = [&](int row, QAccessible::Text text) {
+        QStringList heard;
+        for (Label *label : {form.lblPos[row], form.lblName[row], form.lblScore[row]})
+            heard << QAccessible::queryAccessibleInterface(label)->text(text);
+        heard.removeDuplicates();
+        return heard;
+    };
+    QCOMPARE(read(0, QAccessible::Name), QStringList{"Rank 1: " + name + ", 400"});
+    QCOMPARE(read(0, QAccessible::Description), QStringList{"Your new entry"});
+    QCOMPARE(read(1, QAccessible::Name), QStringList{"Rank 2: Pipquin, 330"});
+    // Not the tooltip, which is markup.
+    QCOMPARE(read(1, QAccessible::Description), QStringList{"Hall of fame entry"});
+    QCOMPARE(read(9, QAccessible::Name), QStringList{"Rank 10: Pipquin, 66"});
 }
 
 void TestHallOfFameWindow::keysOnTheWindow_data()

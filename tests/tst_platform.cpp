@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
@@ -5,10 +6,12 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include "platform/accessiblebutton.h"
 #include "platform/frame.h"
 #include "platform/handler.h"
 #include "platform/label.h"
 #include "platform/look.h"
+#include "platform/picturebox.h"
 #include "platform/pump.h"
 #include "platform/system.h"
 
@@ -28,6 +31,10 @@ private Q_SLOTS:
     void toolTipsShowTextAsItIs();
     void noWindowOpensOnceTheProgramIsEnding();
     void connectedHandlersStopTheProgramEnding();
+    void clickedControlsAreButtons_data();
+    void clickedControlsAreButtons();
+    void otherControlsStayAsQtShowsThem();
+    void focusCueIsAFocusToAssistiveTechnology();
 };
 
 void TestPlatform::labelColour()
@@ -190,6 +197,116 @@ void TestPlatform::connectedHandlersStopTheProgramEnding()
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(reached, 2);
     QVERIFY(!past);
+}
+
+void TestPlatform::clickedControlsAreButtons_data()
+{
+    QTest::addColumn<bool>("label");
+    QTest::addColumn<bool>("toggle");
+    QTest::newRow("label") << true << false;
+    QTest::newRow("picture") << false << false;
+    QTest::newRow("toggle picture") << false << true;
+}
+
+// Assistive technology sees a button, and its action clicks as the mouse does: later, from the
+// event queue, and not at all while the control is hidden or its frame disabled.
+void TestPlatform::clickedControlsAreButtons()
+{
+    QFETCH(bool, label);
+    QFETCH(bool, toggle);
+    QWidget window;
+    Frame frame(QString(), &window);
+    frame.resize(100, 50);
+    int clicks = 0;
+    QWidget *control = nullptr;
+    if (label) {
+        auto *caption = new Label(&frame, ClickRole::Button);
+        caption->setCaption(QStringLiteral("Full House"));
+        connect(caption, &Label::clicked, this, [&] { ++clicks; });
+        control = caption;
+    } else {
+        auto *box = new PictureBox(&frame, toggle ? ClickRole::Toggle : ClickRole::Button);
+        box->setPicture(MakePicture(QImage(29, 29, QImage::Format_RGB32)));
+        connect(box, &PictureBox::clicked, this, [&] { ++clicks; });
+        control = box;
+    }
+    window.show();
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Button);
+    QCOMPARE(accessible->state().checkable, toggle);
+    QCOMPARE(accessible->text(QAccessible::Name), label ? "Full House" : "");
+    control->setAccessibleName(QStringLiteral("Full House: open"));
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Full House: open"));
+
+    QAccessibleActionInterface *actions = accessible->actionInterface();
+    QVERIFY(actions);
+    const QString action = toggle ? QAccessibleActionInterface::toggleAction()
+                                  : QAccessibleActionInterface::pressAction();
+    QCOMPARE(actions->actionNames(), QStringList{action});
+    const auto act = [&] {
+        actions->doAction(action);
+        QCoreApplication::processEvents();
+    };
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    actions->doAction(action);
+    QCOMPARE(clicks, 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(clicks, 1);
+
+    frame.setEnabled(false);
+    QVERIFY(accessible->state().disabled);
+    act();
+    QCOMPARE(clicks, 1);
+    frame.setEnabled(true);
+    control->hide();
+    QVERIFY(accessible->state().invisible);
+    act();
+    QCOMPARE(clicks, 1);
+    control->show();
+    QVERIFY(!accessible->state().disabled && !accessible->state().invisible);
+    act();
+    QCOMPARE(clicks, 2);
+
+    if (toggle) {
+        auto *box = static_cast<PictureBox *>(control);
+        box->setChecked(true);
+        QVERIFY(accessible->state().checked);
+        box->setChecked(false);
+        QVERIFY(!accessible->state().checked);
+    }
+}
+
+// What takes no clicks is no button: Qt's own view of a label or a picture.
+void TestPlatform::otherControlsStayAsQtShowsThem()
+{
+    QWidget window;
+    Label label(&window);
+    label.setCaption(QStringLiteral("Sub total"));
+    PictureBox picture(&window);
+    window.show();
+    QAccessibleInterface *text = QAccessible::queryAccessibleInterface(&label);
+    QCOMPARE(text->role(), QAccessible::StaticText);
+    QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Sub total"));
+    QAccessibleInterface *image = QAccessible::queryAccessibleInterface(&picture);
+    QVERIFY(image->role() != QAccessible::Button);
+    QVERIFY(!image->state().checkable);
+    QVERIFY(!image->actionInterface() || image->actionInterface()->actionNames().isEmpty());
+}
+
+// The keyboard stands on a caption without it holding Qt's focus; assistive technology reads it
+// as a focus all the same.
+void TestPlatform::focusCueIsAFocusToAssistiveTechnology()
+{
+    QWidget window;
+    Label caption(&window, ClickRole::Button);
+    window.show();
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&caption);
+    QVERIFY(!accessible->state().focused);
+    caption.setFocusCue(true);
+    QVERIFY(accessible->state().focused);
+    caption.setFocusCue(false);
+    QVERIFY(!accessible->state().focused);
 }
 
 QTEST_MAIN(TestPlatform)

@@ -1,0 +1,76 @@
+#include "platform/accessiblebutton.h"
+
+#include <QAccessibleWidget>
+
+#include <type_traits>
+
+#include "platform/label.h"
+#include "platform/picturebox.h"
+
+namespace {
+
+// A Label or a PictureBox that takes clicks, as assistive technology sees it.
+template <typename Control> class AccessibleButton : public QAccessibleWidget {
+    static constexpr bool IsLabel = std::is_same_v<Control, Label>;
+
+public:
+    explicit AccessibleButton(Control *control) : QAccessibleWidget(control, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString text = QAccessibleWidget::text(t);
+        if constexpr (IsLabel) {
+            if (t == QAccessible::Name && text.isEmpty())
+                text = control()->text();
+        }
+        return text;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if constexpr (IsLabel) {
+            // The keyboard can stand on a label without it holding Qt's focus.
+            state.focused = state.focused || control()->focusCue();
+        } else if (control()->clickRole() == ClickRole::Toggle) {
+            state.checkable = true;
+            state.checked = control()->isChecked();
+        }
+        return state;
+    }
+
+    QStringList actionNames() const override { return {action()}; }
+
+    void doAction(const QString &name) override
+    {
+        // The click comes from the event queue, as the mouse's does: its handler may run a whole
+        // roll, and assistive technology should not wait that long for its call to return.
+        if (name == action())
+            QMetaObject::invokeMethod(control(), &Control::click, Qt::QueuedConnection);
+    }
+
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    Control *control() const { return static_cast<Control *>(widget()); }
+    QString action() const
+    {
+        return control()->clickRole() == ClickRole::Toggle ? toggleAction() : pressAction();
+    }
+};
+
+QAccessibleInterface *makeAccessibleButton(const QString &, QObject *object)
+{
+    if (auto *label = qobject_cast<Label *>(object); label && label->clickRole() != ClickRole::None)
+        return new AccessibleButton<Label>(label);
+    if (auto *box = qobject_cast<PictureBox *>(object); box && box->clickRole() != ClickRole::None)
+        return new AccessibleButton<PictureBox>(box);
+    return nullptr;
+}
+
+} // namespace
+
+void Platform::UseAccessibleButtons()
+{
+    QAccessible::installFactory(makeAccessibleButton);
+}
