@@ -31,11 +31,13 @@ void Form1::DescribeControls()
     for (Label *caption : lblDesc)
         caption->setAccessibleDescription(
             QStringLiteral("Click to score the dice in this category"));
-    UpdateAccessibleNames();
+    DescribeTable();
 }
 
-void Form1::UpdateAccessibleNames()
+// Called after every change of the table: a lamp, a rolled die, a roll, a scoring, a game.
+void Form1::DescribeTable()
 {
+    ShowScorePreviews();
     for (int i = 0; i < 5; ++i) {
         QString name = QStringLiteral("Die %1").arg(i + 1);
         for (int k = 0; k < 6; ++k) {
@@ -53,7 +55,7 @@ void Form1::UpdateAccessibleNames()
     }
     setName(picDiceRoll, QStringLiteral("Roll, %1 of 3 rolls used").arg(RollNumber));
 
-    const bool dice = DiceStand();
+    const bool dice = CanScoreNow();
     for (int k = 0; k < Category::Count; ++k) {
         // "Pipquin !!" is read as plain "Pipquin".
         const QString category = lblDesc[k]->caption().remove(QLatin1Char('!')).trimmed();

@@ -27,7 +27,7 @@ void Form1::SetAllStates(qint16 iIn)
 {
     for (PictureBox *lamp : picState) {
         lamp->setPicture(picHeld[iIn]->picture());
-        UpdateAccessibleNames();
+        DescribeTable();
         Platform::Pump();
     }
 }
@@ -40,7 +40,7 @@ void Form1::RollDice()
         const qint16 k = RandomSource::FaceIndex(RandomSource::Unit());
         Dice[i] = qint16(k + 1);
         picDice[i]->setPicture(BaseDice[k]->picture());
-        UpdateAccessibleNames();
+        DescribeTable();
         Platform::Pump();
     }
 }
@@ -50,17 +50,15 @@ void Form1::RollTheDice()
     const QScopedValueRollback busy(m_busy, true);
     {
         const QScopedValueRollback tumbling(m_tumbling, true);
-        ShowScorePreviews();
-        UpdateAccessibleNames();
+        DescribeTable();
         for (int frame = 0; frame <= 10; ++frame) {
             RollDice();
             Whoaa(RollPause);
         }
     }
-    ShowScorePreviews();
-    UpdateAccessibleNames();
     fraTopScorecard->setEnabled(true);
     fraBottomScorecard->setEnabled(true);
+    DescribeTable();
 }
 
 void Form1::SetDiceRoll(qint16 iIn)
@@ -87,7 +85,7 @@ void Form1::picDice_Click(qint16 index)
         return;
     const qint16 next = lamp->picture() == picHeld[LampFree]->picture() ? LampHeld : LampFree;
     lamp->setPicture(picHeld[next]->picture());
-    UpdateAccessibleNames();
+    DescribeTable();
 }
 
 void Form1::picDiceRoll_Click()
@@ -106,5 +104,5 @@ void Form1::picDiceRoll_Click()
         picDiceRoll->setEnabled(false);
     }
     picDiceRoll->setPicture(picRoll[RollNumber - 1]->picture());
-    UpdateAccessibleNames();
+    DescribeTable();
 }

@@ -102,10 +102,11 @@ private:
     void MoveCategoryFocus(int step);
     void ShowCategoryFocus();
     void ShowScorePreviews();
-    bool DiceStand() const;
-    // What a screen reader says of the controls; see accessibility.cpp.
+    bool CanScoreNow() const;
+    // What a screen reader says of the controls, and the score previews in the categories'
+    // tooltips, after every change of the table; see accessibility.cpp.
     void DescribeControls();
-    void UpdateAccessibleNames();
+    void DescribeTable();
 
     // True while the start-up, a flash, a roll or a scoring click runs; see dicetray.cpp.
     bool m_busy = false;

@@ -24,21 +24,22 @@ void Form1::ResetDisplay()
     show(lblTopTotal[2], upper + Module1::Bonus);
     show(lblTopTotal[3], Module1::LowerTotal());
     show(lblTopTotal[4], Module1::GrandTotal());
-    ShowScorePreviews();
-    UpdateAccessibleNames();
+    DescribeTable();
 }
 
 // While the dice tumble, or while a game opens, there is nothing to score.
-bool Form1::DiceStand() const
+// The dice stand and the scorecard takes clicks: not while they tumble, nor while a game
+// opens, nor from a scoring click until the next turn's roll has ended.
+bool Form1::CanScoreNow() const
 {
-    return !m_tumbling && !picDiceRoll->isHidden();
+    return !m_tumbling && !picDiceRoll->isHidden() && fraTopScorecard->isEnabled();
 }
 
 // A category's tooltip says what it would score with the dice on the table now, or what it
 // scored.
 void Form1::ShowScorePreviews()
 {
-    const bool dice = DiceStand();
+    const bool dice = CanScoreNow();
     for (int k = 0; k < Category::Count; ++k) {
         QString tip;
         if (lblDesc[k]->colour() == 0)

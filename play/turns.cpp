@@ -61,8 +61,7 @@ void Form1::NewGame()
     SetDiceRoll(RollNumber);
     picDiceRoll->show();
     picDiceRoll->setEnabled(true);
-    ShowScorePreviews();
-    UpdateAccessibleNames();
+    DescribeTable();
 }
 
 void Form1::lblDesc_Click(qint16 index)

@@ -341,7 +341,18 @@ void TestGame::tooltipsPreviewTheScore()
 {
     Form1 &form = loaded();
     put({4, 4, 1, 4, 6});
+    // From the scoring click to the end of the next turn's roll, nothing can be scored.
+    QString afterTheClick = QStringLiteral("unseen");
+    const quint64 clicked = Platform::PumpCount();
+    QTimer first;
+    connect(&first, &QTimer::timeout, &form, [&] {
+        if (afterTheClick == QLatin1String("unseen") && Platform::PumpCount() > clicked)
+            afterTheClick = form.lblDesc[Category::Chance]->toolTip();
+    });
+    first.start(0);
     form.lblDesc_Click(Category::Fours);
+    first.stop();
+    QCOMPARE(afterTheClick, QString());
     QCOMPARE(form.lblDesc[Category::Fours]->toolTip(), QStringLiteral("Scored 12"));
 
     for (qint16 i = 0; i < 5; ++i)
