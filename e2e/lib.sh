@@ -116,7 +116,10 @@ make_home() {
     export XDG_DATA_HOME="$E2E_TMP/data"
     mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
     mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
-    unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY SESSION_MANAGER
+    unset WAYLAND_DISPLAY SESSION_MANAGER
+    # No session bus, and none started for each game through X (dbus-x11 would); a test that
+    # wants one starts its own.
+    export DBUS_SESSION_BUS_ADDRESS=disabled:
     export QT_QPA_PLATFORM=xcb
 }
 
