@@ -111,6 +111,9 @@ bool AskYesNo(QWidget *parent, const QString &text, const QString &title)
 
 void UseGameFont()
 {
+    // The game's buttons and frames are drawn by one style on every desktop, as its palette is
+    // one: a desktop's own style (Breeze, say) would change their look and their sizes.
+    const QString baseStyle = QStringLiteral("Fusion");
     QFile wineFont(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
     QString family = StandInFamily;
     if (wineFont.open(QIODevice::ReadOnly)) {
@@ -119,9 +122,11 @@ void UseGameFont()
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         if (!families.isEmpty()) {
             family = families.first();
-            QApplication::setStyle(new TextStyle(QApplication::style()->name(), face, family));
+            QApplication::setStyle(new TextStyle(baseStyle, face, family));
         }
     }
+    if (!dynamic_cast<TextStyle *>(QApplication::style()))
+        QApplication::setStyle(baseStyle);
     QFont font(family);
     font.setPixelSize(11);
     QApplication::setFont(font);

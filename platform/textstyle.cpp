@@ -175,12 +175,8 @@ void TextStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, co
     painter->save();
     if (textRole != QPalette::NoRole)
         painter->setPen(QPen(pal.brush(textRole), painter->pen().widthF()));
-    if (!enabled && proxy()->styleHint(SH_EtchDisabledText)) {
-        const QPen pen = painter->pen();
-        painter->setPen(pal.light().color());
-        drawText(painter, rect.translated(1, 1), flags, text);
-        painter->setPen(pen);
-    }
+    // Disabled text gets no etched shadow, as Fusion draws it: the game's labels keep their
+    // look inside a disabled frame.
     drawText(painter, rect, flags, text);
     painter->restore();
 }

@@ -188,6 +188,7 @@ private Q_SLOTS:
     void dialogsKeepTheirShape_data();
     void dialogsKeepTheirShape();
     void toolTipKeepsItsShape();
+    void disabledScorecardKeepsItsLook();
 
 private:
     ThrowAwaySettings m_settings;
@@ -330,4 +331,20 @@ void TestHiDpi::toolTipKeepsItsShape()
 }
 
 QTEST_MAIN(TestHiDpi)
+// The scorecard is disabled while the dice roll and once a game is over; its texts stay as
+// they are.
+void TestHiDpi::disabledScorecardKeepsItsLook()
+{
+    Form1 form;
+    form.lblSubScore[3]->setCaption(QStringLiteral("8"));
+    form.lblTopTotal[2]->setCaption(QStringLiteral("108"));
+    form.lblTopTotal[4]->setCaption(QStringLiteral("1575"));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QImage enabledLook = atRatio(&form);
+    form.fraTopScorecard->setEnabled(false);
+    form.fraBottomScorecard->setEnabled(false);
+    QCOMPARE(atRatio(&form), enabledLook);
+}
+
 #include "tst_hidpi.moc"

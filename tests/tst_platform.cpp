@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void labelShowsPlainTextAndBreaksLines();
     void disabledFrameKeepsClicksAndLook();
     void defaultTextIsBlackUnderADarkPalette();
+    void oneStyleWhateverTheDesktopPicks();
     void elidedLabelKeepsItsCaptionWhole_data();
     void elidedLabelKeepsItsCaptionWhole();
     void toolTipsShowTextAsItIs_data();
@@ -67,7 +69,16 @@ void TestPlatform::disabledFrameKeepsClicksAndLook()
     Label label(&frame);
     label.setGeometry(10, 20, 80, 13);
     label.setColour(Rgb(80, 90, 250));
+    label.setCaption(QStringLiteral("Fours"));
+    // Bold text is struck twice by the game's own drawing, not Qt's.
+    Label bold(&frame);
+    bold.setGeometry(100, 20, 60, 13);
+    QFont font = bold.font();
+    font.setBold(true);
+    bold.setFont(font);
+    bold.setCaption(QStringLiteral("Total 108"));
     window.show();
+    const QImage enabledLook = frame.grab().toImage();
     int clicks = 0;
     connect(&label, &Label::clicked, this, [&] { ++clicks; });
 
@@ -76,9 +87,7 @@ void TestPlatform::disabledFrameKeepsClicksAndLook()
     frame.setEnabled(false);
     QTest::mouseClick(&label, Qt::LeftButton);
     QCOMPARE(clicks, 1);
-    QCOMPARE(label.palette().color(QPalette::Disabled, QPalette::WindowText), QColor(80, 90, 250));
-    QCOMPARE(frame.palette().color(QPalette::Disabled, QPalette::WindowText),
-             frame.palette().color(QPalette::Active, QPalette::WindowText));
+    QCOMPARE(frame.grab().toImage(), enabledLook);
     frame.setEnabled(true);
     QTest::mouseClick(&label, Qt::LeftButton);
     QCOMPARE(clicks, 2);
@@ -109,6 +118,16 @@ void TestPlatform::defaultTextIsBlackUnderADarkPalette()
             darkest = std::min(darkest, qGray(shot.pixel(x, y)));
     }
     QCOMPARE(darkest, 0);
+}
+
+// A desktop may ask for its own style (QT_STYLE_OVERRIDE, a platform theme's choice).
+void TestPlatform::oneStyleWhateverTheDesktopPicks()
+{
+    QApplication::setStyle(QStringLiteral("Windows"));
+    Platform::UseGameFont();
+    const auto *style = qobject_cast<QProxyStyle *>(QApplication::style());
+    QVERIFY(style);
+    QCOMPARE(style->baseStyle()->name().toLower(), QStringLiteral("fusion"));
 }
 
 void TestPlatform::elidedLabelKeepsItsCaptionWhole_data()
