@@ -19,19 +19,19 @@ PACKAGES := g++ make cmake qt6-base-dev qt6-qpa-plugins libgl-dev \
             at-spi2-core dbus-x11 python3-pyatspi \
             desktop-file-utils appstream
 
-.PHONY: run test test-e2e deps build build-asan clean
+.PHONY: run test test-e2e deps build build-e2e build-asan clean
 
 run: build
 	./$(BUILD)/pipquin
 
-# One thing at a time, each with every core: the builds, then the unit and GUI tests of each
-# build, then the end-to-end tests alone on the machine, since they time how fast the game
-# ends. A sanitizer report fails a test in the sanitizer build.
+# One thing at a time, each with every core. The unit and GUI tests run once, in the sanitizer
+# build: the same optimised code, with AddressSanitizer and UBSan watching every case. The
+# end-to-end tests then run the game that `make run` builds, alone on the machine, since they
+# time how fast the game ends; the ways of ending it run again under the sanitizers.
 test: deps
-	$(MAKE) --no-print-directory build
 	$(MAKE) --no-print-directory build-asan
-	cd $(BUILD) && ctest --output-on-failure -j$(JOBS) -L unit
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS) -L unit
+	$(MAKE) --no-print-directory build-e2e
 	$(MAKE) --no-print-directory test-e2e
 
 test-e2e:
@@ -57,6 +57,10 @@ $(ASAN_BUILD)/Makefile: | deps
 
 build: $(BUILD)/Makefile
 	cmake --build $(BUILD) -j$(JOBS)
+
+# What the end-to-end tests run: the game and the screenshot reader.
+build-e2e: $(BUILD)/Makefile
+	cmake --build $(BUILD) -j$(JOBS) --target pipquin pipquin-look
 
 build-asan: $(ASAN_BUILD)/Makefile
 	cmake --build $(ASAN_BUILD) -j$(JOBS)

@@ -1,5 +1,5 @@
 #!/bin/bash
-# Exit and the window manager's close request, each at 20 random moments outside modal
+# Exit and the window manager's close request, each at 10 random moments outside modal
 # windows (in the opening flash, in the opening roll, in a roll of the roll button), end the
 # program within one second with status 0. At half as many more, a close request while the
 # hall of fame or about window is open (opened at a random moment) is refused: the window
@@ -10,7 +10,7 @@ e2e_setup
 
 SEED=${E2E_SEED:-$((10#$(date +%N) % 100000))}
 RANDOM=$SEED
-TRIALS=${E2E_TRIALS:-20}
+TRIALS=${E2E_TRIALS:-10}
 note "seed $SEED ($TRIALS trials each)"
 failures=()
 runs=0

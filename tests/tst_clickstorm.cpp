@@ -247,8 +247,7 @@ private Q_SLOTS:
 // At least 10,000 random events, from the start-up through a whole game and on into the next:
 // clicks on the dice, the roll button, every caption and "New Game"; "Hi Scores" and "About"
 // with their windows closed again; the end of a game answered at random. The storm runs twice
-// on the same seed (once in the sanitizer build) and must play the same run both times, so
-// STORM_SEED replays a failure.
+// on the same seed and must play the same run both times, so STORM_SEED replays a failure.
 void TestClickStorm::randomClicksOverWholeGames()
 {
     bool fixed = false;
@@ -264,11 +263,6 @@ void TestClickStorm::randomClicksOverWholeGames()
     QVERIFY2(run.gameEnds >= 1, qPrintable(replay + QStringLiteral(": no game ended")));
     QVERIFY2(run.abouts > 0 && run.hallOfFames > 0, qPrintable(replay));
 
-#ifdef __SANITIZE_ADDRESS__
-    // The sanitizer build plays the storm more than twice as slowly. Whether a seed replays
-    // depends on the storm and the game's pumps, not on the build: the normal build checks it.
-    return;
-#endif
     const StormRun again = runStorm(seed);
     const auto [first, second] =
         std::mismatch(run.trace.begin(), run.trace.end(), again.trace.begin(), again.trace.end());
