@@ -76,11 +76,14 @@ void Label::setElided(bool elided)
 
 namespace {
 
+// Where a shown name or tooltip stops: far more than any label holds, and a tooltip as long as
+// a book helps nobody.
+constexpr qsizetype Longest = 1000;
+
 // The longest start of `line` that fits `room` pixels with "…" after it, as drawn.
 QString elide(const QPainter &painter, QString line, int room)
 {
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    constexpr qsizetype Longest = 1000; // far more than any label holds
     const bool cut = line.size() > Longest;
     line.truncate(Longest);
     if (!cut && Platform::DrawnTextWidth(painter, line) <= room)
@@ -133,7 +136,6 @@ void Label::paintEvent(QPaintEvent *event)
 
 QString PlainToolTip(const QString &text)
 {
-    constexpr qsizetype Longest = 1000; // a tooltip as long as a book helps nobody
     QString shown = text.left(Longest).toHtmlEscaped();
     if (text.size() > Longest)
         shown += QChar(0x2026);

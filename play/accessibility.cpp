@@ -37,7 +37,6 @@ void Form1::DescribeControls()
 // Called after every change of the table: a lamp, a rolled die, a roll, a scoring, a game.
 void Form1::DescribeTable()
 {
-    ShowScorePreviews();
     for (int i = 0; i < 5; ++i) {
         QString name = QStringLiteral("Die %1").arg(i + 1);
         for (int k = 0; k < 6; ++k) {
@@ -55,18 +54,27 @@ void Form1::DescribeTable()
     }
     setName(picDiceRoll, QStringLiteral("Roll, %1 of 3 rolls used").arg(RollNumber));
 
+    // A category's tooltip says what it would score with the dice on the table now, or what it
+    // scored; its name says the same in words.
     const bool dice = CanScoreNow();
     for (int k = 0; k < Category::Count; ++k) {
         // "Pipquin !!" is read as plain "Pipquin".
         const QString category = lblDesc[k]->caption().remove(QLatin1Char('!')).trimmed();
         QString state;
-        if (lblDesc[k]->colour() == 0)
-            state = QString::number(Module1::CategoryScore(k));
-        else if (dice)
-            state = QStringLiteral("open, scores %1 now").arg(Module1::PreviewScore(k));
-        else
+        QString tip;
+        if (lblDesc[k]->colour() == 0) {
+            const qint64 score = Module1::CategoryScore(k);
+            state = QString::number(score);
+            tip = QStringLiteral("Scored %1").arg(score);
+        } else if (dice) {
+            const qint64 score = Module1::PreviewScore(k);
+            state = QStringLiteral("open, scores %1 now").arg(score);
+            tip = QStringLiteral("Scores %1 now").arg(score);
+        } else {
             state = QStringLiteral("open");
+        }
         setName(lblDesc[k], category + QLatin1String(": ") + state);
+        lblDesc[k]->setToolTip(tip);
         setName(lblSubScore[k], category + QLatin1String(" score: ") + lblSubScore[k]->caption());
     }
     static const char *const totals[] = {"Sub total", "Bonus", "Upper total", "Lower total",

@@ -101,7 +101,6 @@ private:
     void StartNextTurn();
     void MoveCategoryFocus(int step);
     void ShowCategoryFocus();
-    void ShowScorePreviews();
     bool CanScoreNow() const;
     // What a screen reader says of the controls, and the score previews in the categories'
     // tooltips, after every change of the table; see accessibility.cpp.

@@ -27,27 +27,11 @@ void Form1::ResetDisplay()
     DescribeTable();
 }
 
-// While the dice tumble, or while a game opens, there is nothing to score.
 // The dice stand and the scorecard takes clicks: not while they tumble, nor while a game
 // opens, nor from a scoring click until the next turn's roll has ended.
 bool Form1::CanScoreNow() const
 {
     return !m_tumbling && !picDiceRoll->isHidden() && fraTopScorecard->isEnabled();
-}
-
-// A category's tooltip says what it would score with the dice on the table now, or what it
-// scored.
-void Form1::ShowScorePreviews()
-{
-    const bool dice = CanScoreNow();
-    for (int k = 0; k < Category::Count; ++k) {
-        QString tip;
-        if (lblDesc[k]->colour() == 0)
-            tip = QStringLiteral("Scored %1").arg(Module1::CategoryScore(k));
-        else if (dice)
-            tip = QStringLiteral("Scores %1 now").arg(Module1::PreviewScore(k));
-        lblDesc[k]->setToolTip(tip);
-    }
 }
 
 void Form1::SetLabels(Colour lCol)
