@@ -48,6 +48,8 @@ private Q_SLOTS:
     void onlyOkCloses();
     void longNameIsCutWithItsWholeInTheTooltip();
     void screenReaderReadsRowsWhole();
+    void bandMarksTheNewRow_data();
+    void bandMarksTheNewRow();
     void keysOnTheWindow_data();
     void keysOnTheWindow();
     void opensOnHostileFiles_data();
@@ -261,6 +263,55 @@ void TestHallOfFameWindow::screenReaderReadsRowsWhole()
     // Not the tooltip, which is markup.
     QCOMPARE(read(1, QAccessible::Description), QStringList{"Hall of fame entry"});
     QCOMPARE(read(9, QAccessible::Name), QStringList{"Rank 10: Pipquin, 66"});
+}
+
+void TestHallOfFameWindow::bandMarksTheNewRow_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("rank 1") << 0;
+    QTest::newRow("rank 5") << 4;
+    QTest::newRow("rank 10") << 9;
+}
+
+// The new entry's name and score stand, in white, on the navy band, which reaches every corner
+// of both; no other row has any navy.
+void TestHallOfFameWindow::bandMarksTheNewRow()
+{
+    QFETCH(int, index);
+    Module1::LoadHiScores();
+    QWidget main;
+    Form2 form(&main);
+    form.MarkEntry(index);
+    const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shot.size(), form.size());
+    const QRgb navy = qRgb(0, 0, 128), white = qRgb(255, 255, 255);
+    for (int i = 0; i < 10; ++i) {
+        int onNavy = 0, onWhite = 0, area = 0, navyCorners = 0;
+        for (const Label *label : {form.lblName[i], form.lblScore[i]}) {
+            const QRect place = label->geometry();
+            area += place.width() * place.height();
+            for (const QPoint corner :
+                 {place.topLeft(), place.topRight(), place.bottomLeft(), place.bottomRight()})
+                navyCorners += (shot.pixel(corner) & RGB_MASK) == (navy & RGB_MASK);
+            for (int y = place.top(); y <= place.bottom(); ++y) {
+                for (int x = place.left(); x <= place.right(); ++x) {
+                    onNavy += (shot.pixel(x, y) & RGB_MASK) == (navy & RGB_MASK);
+                    onWhite += (shot.pixel(x, y) & RGB_MASK) == (white & RGB_MASK);
+                }
+            }
+        }
+        const QString where =
+            QStringLiteral("rank %1: %2 navy and %3 white of %4 pixels, %5 navy corners of 8")
+                .arg(i + 1)
+                .arg(onNavy)
+                .arg(onWhite)
+                .arg(area)
+                .arg(navyCorners);
+        if (i == index)
+            QVERIFY2(navyCorners == 8 && onWhite > 0 && onNavy > area * 3 / 4, qPrintable(where));
+        else
+            QVERIFY2(onNavy == 0, qPrintable(where));
+    }
 }
 
 void TestHallOfFameWindow::keysOnTheWindow_data()

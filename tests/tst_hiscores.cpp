@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
 
@@ -122,6 +123,43 @@ private Q_SLOTS:
         QCOMPARE(HiScoreTable[1], (Module1::HiScoreEntry{"Dee", ""}));
     }
 
+    // The same malformed section, and a write that fails after the store's lock was taken: the
+    // file cannot be replaced (a link into a folder that takes no new file). The error status
+    // left by the malformed section must not pass for a write that landed.
+    void failedWriteWithAMalformedOtherSectionIsReported()
+    {
+        const QByteArray before =
+            "[Other\nno equals sign here\n[HiScores]\nNAME01=Ann\nSCORE01=500\n";
+        const QString locked = m_settings->path() + QStringLiteral("/locked");
+        writeFile(locked + QStringLiteral("/Pipquin.ini"), before);
+        QVERIFY(QDir().mkpath(QFileInfo(file()).path()));
+        QVERIFY(QFile::link(locked + QStringLiteral("/Pipquin.ini"), file()));
+        const auto unlock = [&] {
+            setImmutable(locked, false);
+            QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        };
+        const auto unlockAtTheEnd = qScopeGuard(unlock);
+        QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+        setImmutable(locked, true);
+        if (QFile probe(locked + QStringLiteral("/probe")); probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            QSKIP("this user writes through read-only bits, and the file system cannot make the "
+                  "folder immutable");
+        }
+
+        Module1::LoadHiScores();
+        QCOMPARE(HiScoreTable[0], (Module1::HiScoreEntry{"Ann", "500"}));
+        QVERIFY(!Module1::SaveHiScoreEntry(QStringLiteral("Bob"), QStringLiteral("400")));
+        QCOMPARE(contentOf(file()), before);
+        // Kept for the rest of the run, and written once the file can be replaced.
+        Module1::LoadHiScores();
+        QCOMPARE(HiScoreTable[1], (Module1::HiScoreEntry{"Bob", "400"}));
+        const Table withBob = HiScoreTable;
+        unlock();
+        Module1::LoadHiScores();
+        QCOMPARE(onDisk(), withBob);
+    }
+
     void insertsAtRank_data()
     {
         QTest::addColumn<QString>("score");
@@ -141,16 +179,7 @@ private Q_SLOTS:
         Module1::LoadHiScores();
         QVERIFY(Module1::SaveHiScoreEntry(QStringLiteral("Ann"), score));
 
-        const Table before = defaults();
-        Table expected;
-        for (int i = 0; i < 10; ++i) {
-            if (i < rank - 1)
-                expected[i] = before[i];
-            else if (i == rank - 1)
-                expected[i] = {QStringLiteral("Ann"), score};
-            else
-                expected[i] = before[i - 1];
-        }
+        const Table expected = insertedAt(defaults(), rank, {QStringLiteral("Ann"), score});
         QCOMPARE(HiScoreTable, expected);
         QCOMPARE(onDisk(), expected);
     }

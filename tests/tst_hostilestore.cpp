@@ -3,12 +3,8 @@
 #include <QScopeGuard>
 #include <QTest>
 
-#include <fcntl.h>
-#include <linux/fs.h>
 #include <memory>
 #include <random>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include "halloffame/form2.h"
 #include "halloffame/hiscores.h"
@@ -45,22 +41,6 @@ QByteArray ini(const Table &table)
         text += "SCORE" + rank + '=' + table[r - 1].Score.toUtf8() + '\n';
     }
     return text;
-}
-
-// The immutable attribute stops even root from creating, renaming or writing files.
-bool setImmutable(const QString &path, bool on)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (done) {
-        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return done;
 }
 
 } // namespace

@@ -54,6 +54,10 @@ void TestRules::patterns_data()
     QTest::newRow("low 2345+5") << Faces{2, 3, 4, 5, 5} << "----L-";
     QTest::newRow("low 1234+6") << Faces{1, 2, 3, 4, 6} << "----L-";
     QTest::newRow("gap at four") << Faces{1, 2, 3, 5, 6} << "------";
+    // Three of a run with no fourth at either end.
+    QTest::newRow("345 without 2 or 6") << Faces{1, 3, 4, 5, 5} << "------";
+    QTest::newRow("234 without 1 or 5") << Faces{2, 3, 4, 6, 6} << "------";
+    QTest::newRow("gap at three") << Faces{1, 2, 4, 5, 6} << "------";
     QTest::newRow("high 12345") << Faces{1, 2, 3, 4, 5} << "----LH";
     QTest::newRow("high 65432") << Faces{6, 5, 4, 3, 2} << "----LH";
     QTest::newRow("high shuffled") << Faces{4, 2, 6, 5, 3} << "----LH";
