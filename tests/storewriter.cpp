@@ -4,7 +4,8 @@
 //   storewriter <config folder> churn <first generation> <padding>
 //       writes one table after another until killed; every entry of the table written as
 //       generation g is named "g<g> r<rank> " plus <padding> letters and scores g * 100 + 11 -
-//       rank, so a table made of two writes, or cut short, shows.
+//       rank, so a table made of two writes, or cut short, shows. Prints "saved <g>" as each
+//       save returns done.
 //   storewriter <config folder> race <name> top|bottom
 //       loads the table as the start-up does, prints "ready", reads a moment on the steady clock
 //       (microseconds) from stdin and waits for it, then enters <name> just above rank 1 or rank 10
@@ -45,7 +46,11 @@ QString churnScore(qint64 generation, int rank)
         // Ranks 2 to 10 are in memory; the save puts rank 1 on top and writes all ten.
         for (int r = 2; r <= 10; ++r)
             HiScoreTable[r - 2] = {churnName(generation, r, padding), churnScore(generation, r)};
-        Module1::SaveHiScoreEntry(churnName(generation, 1, padding), churnScore(generation, 1));
+        if (Module1::SaveHiScoreEntry(churnName(generation, 1, padding),
+                                      churnScore(generation, 1))) {
+            std::printf("saved %lld\n", static_cast<long long>(generation));
+            std::fflush(stdout);
+        }
     }
 }
 

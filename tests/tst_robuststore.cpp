@@ -98,8 +98,10 @@ void TestRobustStore::initTestCase()
     Platform::SetAppTitle(StoreTitle);
 }
 
-// A writer is killed at a random moment of writing one table after another, many times; the
-// file is then always one whole table, the one there before or one written since.
+// A writer is killed at a random moment of writing one table after another, many times: after
+// none, one or two of its saves have returned done, and a random part of the time one more takes.
+// The file is then always one whole table, the one there before or one written since, and never
+// older than the last save the writer reported done.
 void TestRobustStore::killedWhileWriting()
 {
     constexpr int Kills = 100;
@@ -110,41 +112,52 @@ void TestRobustStore::killedWhileWriting()
     QDir folder = QFileInfo(file).dir();
 
     qint64 last = -1;
-    unsigned window = 0; // µs
+    qint64 window = 0; // µs, the time one save took the first writer
     int advanced = 0, inSave = 0, emptyLocks = 0, midWrite = 0;
     for (int kill = 0; kill < Kills; ++kill) {
         QProcess writer;
         writer.start(
             QStringLiteral(STOREWRITER),
             {settings.path(), "churn", QString::number(last + 1), QString::number(Padding)});
-        QVERIFY2(writer.waitForReadyRead(20000), qPrintable(writer.errorString()));
+        QCOMPARE(lineFrom(writer), QByteArray("writing"));
+        qint64 reported = last; // the last generation the writer said it saved
+        const auto awaitSaves = [&](int saves) {
+            for (int s = 0; s < saves; ++s) {
+                const QByteArray line = lineFrom(writer);
+                if (!line.startsWith("saved "))
+                    return false;
+                reported = line.mid(6).toLongLong();
+            }
+            return true;
+        };
         if (kill == 0) {
-            // The first writer runs until its fifth table lands, which sets how long the kills
-            // wait: anywhere in the time of writing four tables, whatever the build's speed.
             QElapsedTimer clock;
             clock.start();
-            QString ignored;
-            while (churnGeneration(file, Padding, &ignored) < 4 && !clock.hasExpired(20000))
-                QThread::msleep(1);
-            // A store that never holds one whole table would make every kill wait the whole
-            // time-out: fail now instead.
-            QVERIFY2(churnGeneration(file, Padding, &ignored) >= 4,
-                     qPrintable(QStringLiteral("no whole table written in 20 s: ") + ignored));
-            window = unsigned(clock.nsecsElapsed() / 1000 / 5 * 4);
+            QVERIFY2(awaitSaves(5), "the first writer did not report five saves");
+            window = clock.nsecsElapsed() / 1000 / 5;
         } else {
-            QThread::usleep(std::uniform_int_distribution<unsigned>(0, window)(random));
+            QVERIFY2(awaitSaves(std::uniform_int_distribution(0, 2)(random)),
+                     qPrintable(QStringLiteral("kill %1: the writer stopped saving").arg(kill) +
+                                seedNote()));
+            QThread::usleep(std::uniform_int_distribution<qint64>(0, window)(random));
         }
         writer.kill();
         QVERIFY(writer.waitForFinished(20000));
+        // Saves that returned between the last report read and the kill.
+        for (const QByteArray &line : writer.readAllStandardOutput().split('\n')) {
+            if (line.startsWith("saved "))
+                reported = line.mid(6).toLongLong();
+        }
 
         QString why;
         const qint64 now =
             last < 0 && !QFile::exists(file) ? -1 : churnGeneration(file, Padding, &why);
-        QVERIFY2(now >= last, qPrintable(QStringLiteral("kill %1: generation %2 after %3, %4%5")
-                                             .arg(kill)
-                                             .arg(now)
-                                             .arg(last)
-                                             .arg(why, seedNote())));
+        QVERIFY2(now >= reported,
+                 qPrintable(QStringLiteral("kill %1: generation %2 after %3 was saved, %4%5")
+                                .arg(kill)
+                                .arg(now)
+                                .arg(reported)
+                                .arg(why, seedNote())));
         advanced += now > last;
         last = now;
         // A lock file of this writer, or an empty one, shows that the kill came in the middle of
@@ -160,12 +173,11 @@ void TestRobustStore::killedWhileWriting()
             }
         }
     }
-    qInfo("%d kills within %u µs of starting to write: %d during a save (%d of them before its "
-          "lock was filled in), %d while "
-          "writing the new table, %d after new tables; last generation %lld",
+    qInfo("%d kills within %lld µs after a save: %d during a save (%d of them before its lock "
+          "was filled in), %d while writing the new table, %d after new tables; last generation "
+          "%lld",
           Kills, window, inSave, emptyLocks, midWrite, advanced, last);
     QVERIFY2(inSave > 0, qPrintable(seedNote()));
-    QVERIFY2(advanced > Kills / 4, qPrintable(seedNote()));
 }
 
 // Two copies enter a total at the same moment, one at the top and one at the bottom, so that
