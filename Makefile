@@ -25,7 +25,8 @@ run: build
 	./$(BUILD)/pipquin
 
 # One thing at a time, each with every core. The unit and GUI tests run once, in the sanitizer
-# build: the same optimised code, with AddressSanitizer and UBSan watching every case. The
+# build: optimised as the game is (-O3), with debug information, AddressSanitizer and UBSan
+# watching every case, and every warning an error, so a new one fails here first. The
 # end-to-end tests then run the game that `make run` builds, alone on the machine, since they
 # time how fast the game ends; the ways of ending it run again under the sanitizers.
 test: deps
@@ -52,8 +53,10 @@ deps:
 $(BUILD)/Makefile: | deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
 
-$(ASAN_BUILD)/Makefile: | deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIPQUIN_SANITIZE=ON
+# Configured every time, so that a build folder made before a change of these options takes it.
+$(ASAN_BUILD)/Makefile: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O3 -g -DNDEBUG" -DPIPQUIN_SANITIZE=ON -DPIPQUIN_WERROR=ON
 
 build: $(BUILD)/Makefile
 	cmake --build $(BUILD) -j$(JOBS)
