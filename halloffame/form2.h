@@ -23,6 +23,7 @@ public:
     void Command2_Click();
 
     // Escape and the window manager's close request end up here; both are refused.
+    // Runs no handler.
     void reject() override {}
 
     PictureBox *Picture1 = nullptr;

@@ -50,6 +50,7 @@ void Form1::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
 }
 
+// Runs no handler: these only show or hide the focus cue.
 void Form1::focusInEvent(QFocusEvent *event)
 {
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
@@ -58,6 +59,7 @@ void Form1::focusInEvent(QFocusEvent *event)
     QWidget::focusInEvent(event);
 }
 
+// Runs no handler.
 void Form1::focusOutEvent(QFocusEvent *event)
 {
     ShowCategoryFocus();

@@ -55,6 +55,7 @@ void Form3::Form_Load()
     setWindowTitle(Platform::AppTitle());
 }
 
+// Runs no handler: these only place the window.
 void Form3::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -63,6 +64,7 @@ void Form3::showEvent(QShowEvent *event)
 
 // A window manager frames the window only after it is mapped, and the outer size grows then;
 // as soon as the frame shows up (moved or activated), centre again by the frame it has.
+// Runs no handler.
 bool Form3::event(QEvent *event)
 {
     const bool handled = QDialog::event(event);

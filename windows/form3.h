@@ -23,6 +23,7 @@ public:
 
 public Q_SLOTS:
     // Escape and the window manager's close land here; only OK may close the window.
+    // Runs no handler.
     void reject() override {}
 
 protected:

@@ -44,12 +44,14 @@ Form4::Form4(QWidget *parent)
                         Rgb(255, 255, 255), Twips::rect(1190, 2810, 2595, 195));
 }
 
+// Runs no handler: these paint, place and close the window.
 void Form4::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_photo);
 }
 
+// Runs no handler.
 void Form4::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -57,6 +59,7 @@ void Form4::showEvent(QShowEvent *event)
     Platform::CentreOnScreen(this);
 }
 
+// Runs no handler.
 void Form4::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
