@@ -43,11 +43,11 @@ void Form1::DescribeTable()
             if (picDice[i]->picture() == BaseDice[k]->picture())
                 name += QLatin1String(": ") + QLatin1String(FaceNames[k]);
         }
-        const Picture &lamp = picState[i]->picture();
-        const bool held = lamp == picHeld[LampHeld]->picture();
+        const qint16 lamp = LampShown(i);
+        const bool held = lamp == LampHeld;
         if (held)
             name += QLatin1String(", held");
-        else if (lamp == picHeld[LampFree]->picture())
+        else if (lamp == LampFree)
             name += QLatin1String(", free");
         setName(picDice[i], name);
         picDice[i]->setChecked(held);
@@ -62,7 +62,7 @@ void Form1::DescribeTable()
         const QString category = lblDesc[k]->caption().remove(QLatin1Char('!')).trimmed();
         QString state;
         QString tip;
-        if (lblDesc[k]->colour() == 0) {
+        if (!CategoryOpen(k)) {
             const qint64 score = Module1::CategoryScore(k);
             state = QString::number(score);
             tip = QStringLiteral("Scored %1").arg(score);

@@ -35,7 +35,7 @@ void Form1::SetAllStates(qint16 iIn)
 void Form1::RollDice()
 {
     for (int i = 0; i < 5; ++i) {
-        if (picState[i]->picture() != picHeld[LampFree]->picture())
+        if (LampShown(i) != LampFree)
             continue;
         const qint16 k = RandomSource::FaceIndex(RandomSource::Unit());
         Dice[i] = qint16(k + 1);
@@ -80,12 +80,22 @@ void Form1::IntroLEDs()
 
 void Form1::picDice_Click(qint16 index)
 {
-    PictureBox *lamp = picState[index];
-    if (lamp->picture() == picHeld[LampOff]->picture())
+    const qint16 shown = LampShown(index);
+    if (shown == LampOff)
         return;
-    const qint16 next = lamp->picture() == picHeld[LampFree]->picture() ? LampHeld : LampFree;
-    lamp->setPicture(picHeld[next]->picture());
+    const qint16 next = shown == LampFree ? LampHeld : LampFree;
+    picState[index]->setPicture(picHeld[next]->picture());
     DescribeTable();
+}
+
+// Lamps are told apart by the picture object they share with the image library, not by pixels.
+qint16 Form1::LampShown(int die) const
+{
+    for (qint16 state : {LampOff, LampFree, LampHeld}) {
+        if (picState[die]->picture() == picHeld[state]->picture())
+            return state;
+    }
+    return -1;
 }
 
 void Form1::picDiceRoll_Click()

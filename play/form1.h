@@ -86,6 +86,10 @@ public:
 
     // The category the keyboard stands on (-1: none is open); see keys.cpp.
     int FocusedCategory() const;
+    // Whether category k can still be scored: its caption has any colour but 0.
+    bool CategoryOpen(int k) const;
+    // The lamp picture that die's lamp shows, LampOff, LampFree or LampHeld (-1: none of them).
+    qint16 LampShown(int die) const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

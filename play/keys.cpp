@@ -71,7 +71,7 @@ int Form1::FocusedCategory() const
     // A category closed under the focus hands it on to the next open one.
     for (int step = 0; step < Category::Count; ++step) {
         const int k = (m_focusedCategory + step) % Category::Count;
-        if (lblDesc[k]->colour() != 0)
+        if (CategoryOpen(k))
             return k;
     }
     return -1;
@@ -87,7 +87,7 @@ void Form1::MoveCategoryFocus(int step)
     if (m_showFocus && step != 0) {
         do
             k = (k + step + Category::Count) % Category::Count;
-        while (lblDesc[k]->colour() == 0);
+        while (!CategoryOpen(k));
     }
     m_focusedCategory = k;
     m_showFocus = true;

@@ -44,9 +44,14 @@ void Form1::SetLabels(Colour lCol)
 
 bool Form1::IsTheGameOver()
 {
-    for (const Label *caption : lblDesc) {
-        if (caption->colour() != 0)
+    for (int k = 0; k < Category::Count; ++k) {
+        if (CategoryOpen(k))
             return false;
     }
     return true;
+}
+
+bool Form1::CategoryOpen(int k) const
+{
+    return lblDesc[k]->colour() != 0;
 }

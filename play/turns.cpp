@@ -66,7 +66,7 @@ void Form1::NewGame()
 
 void Form1::lblDesc_Click(qint16 index)
 {
-    if (m_busy || lblDesc[index]->colour() == 0)
+    if (m_busy || !CategoryOpen(index))
         return;
     const QScopedValueRollback busy(m_busy, true);
     lblDesc[index]->setColour(0);

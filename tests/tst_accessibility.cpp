@@ -8,6 +8,7 @@
 #include "platform/pump.h"
 #include "play/form1.h"
 #include "play/tray.h"
+#include "playsupport.h"
 #include "rules/dice.h"
 #include "rules/scoreslots.h"
 #include "testsupport.h"
@@ -36,15 +37,6 @@ void act(QObject *control)
     QAccessibleActionInterface *actions = accessible(control)->actionInterface();
     actions->doAction(actions->actionNames().value(0));
     QCoreApplication::processEvents();
-}
-
-qint16 lamp(const Form1 &form, int die)
-{
-    for (qint16 state : {LampOff, LampFree, LampHeld}) {
-        if (form.picState[die]->picture() == form.picHeld[state]->picture())
-            return state;
-    }
-    return -1;
 }
 
 // What a die should read by what it shows: the face of its picture, the state of its lamp.

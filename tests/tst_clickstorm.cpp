@@ -10,6 +10,7 @@
 #include "play/form1.h"
 #include "play/randomsource.h"
 #include "play/tray.h"
+#include "playsupport.h"
 #include "rules/dice.h"
 #include "rules/scoreslots.h"
 #include "testsupport.h"
@@ -42,9 +43,8 @@ public:
             return QStringLiteral("the roll button is clickable with RollNumber 0");
         if (RollNumber == 0) // the first game is still opening
             return {};
-        for (const PictureBox *lamp : f.picState) {
-            if (std::none_of(f.picHeld.begin(), f.picHeld.end(),
-                             [&](auto *held) { return held->picture() == lamp->picture(); }))
+        for (int i = 0; i < 5; ++i) {
+            if (lamp(f, i) < 0)
                 return QStringLiteral("a lamp shows no lamp picture");
         }
         for (int i = 0; i < 5; ++i) {
@@ -97,9 +97,9 @@ private:
         return {};
     }
 
-    // Each player's roll shows a pressed roll button once, at its start, for one roll's pause:
-    // Whoaa(RollPause) pumps RollPause thousand times and once more. A press that lasts longer
-    // is a roll that started inside another and pressed the button again.
+    // Each player's roll shows a pressed roll button once, at its start, for one roll's pause.
+    // A press that lasts longer is a roll that started inside another and pressed the button
+    // again.
     QString checkRolls()
     {
         const auto &shown = m_form.picDiceRoll->picture();
@@ -112,7 +112,7 @@ private:
                 return QStringLiteral("a fourth roll in one turn");
         }
         m_pressed = pressed;
-        if (pressed && Platform::PumpCount() - m_pressedAt > quint64(RollPause) * 1000)
+        if (pressed && Platform::PumpCount() - m_pressedAt >= Pumps::RollPause)
             return QStringLiteral("a roll started inside another");
         return {};
     }

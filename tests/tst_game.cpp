@@ -6,26 +6,21 @@
 #include <cmath>
 
 #include "art/artwork.h"
+#include "faces.h"
 #include "halloffame/hiscores.h"
 #include "platform/pump.h"
 #include "play/form1.h"
 #include "play/randomsource.h"
 #include "play/tray.h"
+#include "playsupport.h"
 #include "rules/dice.h"
 #include "rules/scoreslots.h"
 #include "testsupport.h"
 
 using Module1::Dice;
 using Module1::RollNumber;
-using Faces = std::array<qint16, 5>;
 
 namespace {
-
-void put(const Faces &faces)
-{
-    for (int i = 0; i < 5; ++i)
-        Dice[i] = faces[i];
-}
 
 QStringList texts(const auto &labels)
 {
@@ -145,7 +140,8 @@ void TestGame::clicksDuringTheStartUpWait()
     QVERIFY(clicked);
     // Lamps off, the pump after showing, then the opening: its pump, the flash and the roll.
     // Nothing more ran: no scoring, no turn, no second opening.
-    QCOMPARE(Platform::PumpCount() - before, quint64(5 + 1 + 1 + 400053 + 11 * (40001 + 5)));
+    QCOMPARE(Platform::PumpCount() - before,
+             Pumps::AllLamps + 1 + 1 + Pumps::OpeningFlash + Pumps::Roll);
     QCOMPARE(form.lblDesc[Category::ThreeOfAKind]->colour(), OpenColour);
     QCOMPARE(form.lblTopTotal[4]->caption(), QStringLiteral("0"));
     QCOMPARE(RollNumber, qint16(1));

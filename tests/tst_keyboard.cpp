@@ -8,6 +8,7 @@
 #include "platform/pump.h"
 #include "play/form1.h"
 #include "play/tray.h"
+#include "playsupport.h"
 #include "rules/dice.h"
 #include "rules/scoreslots.h"
 #include "testsupport.h"
@@ -24,15 +25,6 @@ void press(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::N
         QVERIFY(QTest::qWaitForWindowActive(window));
     }
     QTest::keyClick(window->windowHandle(), key, modifiers);
-}
-
-qint16 lamp(const Form1 &form, int die)
-{
-    for (qint16 state : {LampOff, LampFree, LampHeld}) {
-        if (form.picState[die]->picture() == form.picHeld[state]->picture())
-            return state;
-    }
-    return -1;
 }
 
 int cued(const Form1 &form)

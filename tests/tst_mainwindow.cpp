@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "halloffame/form2.h"
 #include "platform/handler.h"
@@ -12,6 +13,7 @@
 #include "platform/twips.h"
 #include "play/form1.h"
 #include "play/tray.h"
+#include "playsupport.h"
 #include "rules/scoreslots.h"
 #include "testsupport.h"
 #include "windows/form3.h"
@@ -220,7 +222,14 @@ void TestMainWindow::endingStopsTheRunningHandler()
     Form1 form;
     form.show();
     form.SetAllStates(LampFree);
-    QTimer::singleShot(20, &form, [&] { viaExit ? form.Command4->click() : (void)form.close(); });
+    QTimer::singleShot(20, &form, [&] {
+        if (viaExit) {
+            form.Command4->click();
+        } else {
+            // As the window manager's close request comes: through the platform, to the window.
+            form.windowHandle()->close();
+        }
+    });
     bool finished = false;
     const quint64 before = Platform::PumpCount();
     Platform::RunHandler([&] {
@@ -228,12 +237,10 @@ void TestMainWindow::endingStopsTheRunningHandler()
         finished = true;
     });
     QVERIFY(!finished);
-    QVERIFY(Platform::PumpCount() - before < 11 * 40001);
+    QVERIFY(Platform::PumpCount() - before < Pumps::Roll);
     QVERIFY(Platform::ProgramIsEnding());
     QVERIFY(!form.isVisible());
 }
 
-// Exit in the middle of a handler that is about to open a window (the end of a game, say):
-// the window never opens, and the handler goes no further.
 QTEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

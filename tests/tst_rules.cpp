@@ -1,18 +1,10 @@
 #include <QTest>
 
+#include "faces.h"
 #include "rules/dice.h"
 #include "rules/scoreslots.h"
 
-using Faces = std::array<qint16, 5>;
 Q_DECLARE_METATYPE(Faces)
-
-namespace {
-void put(const Faces &faces)
-{
-    for (int i = 0; i < 5; ++i)
-        Module1::Dice[i] = faces[i];
-}
-} // namespace
 
 class TestRules : public QObject {
     Q_OBJECT

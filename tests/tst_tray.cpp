@@ -7,6 +7,7 @@
 #include "play/form1.h"
 #include "play/randomsource.h"
 #include "play/tray.h"
+#include "playsupport.h"
 #include "rules/dice.h"
 
 using Module1::Dice;
@@ -14,17 +15,10 @@ using Module1::RollNumber;
 
 namespace {
 
-quint64 pumpsDuring(const std::function<void()> &step)
-{
-    const quint64 before = Platform::PumpCount();
-    step();
-    return Platform::PumpCount() - before;
-}
-
 bool allLamps(const Form1 &form, qint16 state)
 {
-    for (const PictureBox *lamp : form.picState) {
-        if (lamp->picture() != form.picHeld[state]->picture())
+    for (int i = 0; i < 5; ++i) {
+        if (lamp(form, i) != state)
             return false;
     }
     return true;
@@ -75,7 +69,7 @@ void TestTray::whoaaPumps_data()
     QTest::addColumn<qint32>("length");
     QTest::addColumn<quint64>("pumps");
     QTest::newRow("0") << 0 << quint64(1);
-    QTest::newRow("40") << 40 << quint64(40001);
+    QTest::newRow("40") << 40 << Pumps::RollPause;
     QTest::newRow("-1") << -1 << quint64(0);
 }
 
@@ -98,7 +92,7 @@ void TestTray::setAllStatesSharesThePicture()
 {
     QFETCH(qint16, state);
     Form1 form;
-    QCOMPARE(pumpsDuring([&] { form.SetAllStates(state); }), quint64(5));
+    QCOMPARE(pumpsDuring([&] { form.SetAllStates(state); }), Pumps::AllLamps);
     QVERIFY(allLamps(form, state));
 }
 
@@ -122,8 +116,7 @@ void TestTray::rollShowsTheFacesItDrew()
     form.fraTopScorecard->setEnabled(false);
     form.fraBottomScorecard->setEnabled(false);
     form.SetAllStates(LampFree);
-    // Eleven pauses of 40,001 pumps and one pump for each die in each frame.
-    QCOMPARE(pumpsDuring([&] { form.RollTheDice(); }), quint64(11 * (40001 + 5)));
+    QCOMPARE(pumpsDuring([&] { form.RollTheDice(); }), Pumps::Roll);
     for (int i = 0; i < 5; ++i) {
         QVERIFY(Dice[i] >= 1 && Dice[i] <= 6);
         QCOMPARE(form.picDice[i]->picture(), form.BaseDice[Dice[i] - 1]->picture());
@@ -195,7 +188,8 @@ void TestTray::rollWithEveryDieHeldStillCounts()
         form.picDice_Click(i);
     const auto faces = Dice;
     // The pressed pause, one pump, then eleven pauses whose frames roll nothing.
-    QCOMPARE(pumpsDuring([&] { form.picDiceRoll_Click(); }), quint64(40001 + 1 + 11 * 40001));
+    QCOMPARE(pumpsDuring([&] { form.picDiceRoll_Click(); }),
+             Pumps::RollPause + 1 + 11 * Pumps::RollPause);
     QCOMPARE(Dice, faces);
     QCOMPARE(RollNumber, qint16(2));
     QVERIFY(allLamps(form, LampHeld));
@@ -204,8 +198,7 @@ void TestTray::rollWithEveryDieHeldStillCounts()
 void TestTray::openingFlashEndsFreeAndRolled()
 {
     Form1 form;
-    // Four flashes of (5 + 50,001) pumps twice, then five pumps for the green lamps.
-    QCOMPARE(pumpsDuring([&] { form.IntroLEDs(); }), quint64(400053));
+    QCOMPARE(pumpsDuring([&] { form.IntroLEDs(); }), Pumps::OpeningFlash);
     QVERIFY(allLamps(form, LampFree));
 }
 
