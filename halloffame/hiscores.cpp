@@ -48,7 +48,8 @@ Platform::SettingsStore openStore()
 }
 
 // All twenty values in one commit: the file is replaced whole, so it never holds half a table.
-bool writeTable(const Table &table)
+// A table that cannot be written is kept as the unsaved one, one that lands clears it.
+bool writeOrKeepUnsaved(const Table &table)
 {
     Platform::SettingsStore store = openStore();
     for (int r = 1; r <= 10; ++r) {
@@ -63,9 +64,9 @@ bool writeTable(const Table &table)
     return false;
 }
 
-// True when the table left over from a failed write still cannot reach this store; it
-// then stands in for what the store would hold.
-bool stillUnsaved()
+// Writes the table left over from a failed write to its store once more; one for another
+// store (the title changed) is dropped. True when a table is still unsaved afterwards.
+bool retryUnsaved()
 {
     if (!unsaved)
         return false;
@@ -73,19 +74,19 @@ bool stillUnsaved()
         unsaved.reset();
         return false;
     }
-    const Table pending = unsaved->table;
-    if (writeTable(pending))
-        return false;
-    HiScoreTable = pending;
-    return true;
+    const Table table = unsaved->table; // a copy: the write replaces what it was read from
+    return !writeOrKeepUnsaved(table);
 }
 
 } // namespace
 
 void LoadHiScores()
 {
-    if (stillUnsaved())
+    // A table that still cannot be written stands in for what the store holds.
+    if (retryUnsaved()) {
+        HiScoreTable = unsaved->table;
         return;
+    }
     if (openStore().get(Section, nameKey(1)).isEmpty()) {
         ResetHiScores();
         if (unsaved) {
@@ -102,7 +103,7 @@ void LoadHiScores()
 
 void ResetHiScores()
 {
-    writeTable(defaultTable());
+    writeOrKeepUnsaved(defaultTable());
 }
 
 bool SaveHiScoreEntry(const QString &sName, const QString &sScore, int *index)
@@ -120,7 +121,7 @@ bool SaveHiScoreEntry(const QString &sName, const QString &sScore, int *index)
     HiScoreTable[slot] = entry;
     if (index)
         *index = slot;
-    return writeTable(HiScoreTable);
+    return writeOrKeepUnsaved(HiScoreTable);
 }
 
 // An optional sign and one or more ASCII digits, nothing else, make a whole number, clamped
