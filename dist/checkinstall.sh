@@ -1,10 +1,10 @@
 #!/bin/bash
 # Installs a build into a throw-away prefix and checks what lands there: exactly the game, its
 # desktop file, its icon at each size (a PNG of that many pixels square, with transparency)
-# and its metainfo, all under one id; then the desktop file and the metainfo validators, on
-# the installed files, with warnings counted as failures.
+# and its metainfo, all under one id, the metainfo naming the build's version; then the desktop
+# file and the metainfo validators, on the installed files, with warnings counted as failures.
 #
-# checkinstall.sh <build folder> <bin folder> <data folder> <id> <icon size>...
+# checkinstall.sh <build folder> <bin folder> <data folder> <id> <version> <icon size>...
 set -u -o pipefail
 
 fail() {
@@ -12,9 +12,9 @@ fail() {
     exit 1
 }
 
-[ $# -ge 5 ] || fail "usage: $0 <build> <bindir> <datadir> <id> <size>..."
-build=$1 bindir=$2 datadir=$3 id=$4
-shift 4
+[ $# -ge 6 ] || fail "usage: $0 <build> <bindir> <datadir> <id> <version> <size>..."
+build=$1 bindir=$2 datadir=$3 id=$4 version=$5
+shift 5
 sizes=("$@")
 
 for tool in identify desktop-file-validate appstreamcli; do
@@ -66,6 +66,8 @@ grep -qxF "Icon=$id" "$desktop" || fail "$desktop: the Icon is not $id"
 grep -qF "<id>$id</id>" "$metainfo" || fail "$metainfo: the id is not $id"
 grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "$metainfo: does not launch $id.desktop"
+grep -qF "<release version=\"$version\" " "$metainfo" ||
+    fail "$metainfo: its release is not version $version"
 
 # desktop-file-validate fails on errors only and prints warnings and hints: any line counts.
 out=$(desktop-file-validate "$desktop" 2>&1)

@@ -1,8 +1,8 @@
 #!/bin/bash
 # Under a dark desktop theme (Qt's gtk3 platform theme with GTK's dark Adwaita) the game keeps
 # its own look: the scorecard is, to the pixel, what the game draws without a desktop theme
-# (black text on the window grey RGB(192, 192, 192)), and the hall of fame's entries are black
-# text on the window grey.
+# (black text on the window grey RGB(192, 192, 192)), and so is the hall of fame window but for
+# its buttons.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
@@ -75,11 +75,11 @@ note "the scorecard shows black text on grey, as the game draws it"
 
 click_button "Hi Scores"
 hof=$(wait_window "$HOF_TITLE" 20) || fail "no hall of fame window"
-check_window "$hof" 10 100 \
-    'rank 1 name' 165x13+100+12 \
-    'rank 1 score' 33x13+284+12 \
-    'rank 10 name' 165x13+100+156
-note "the hall of fame shows black text on grey"
+wait_for 10 0.2 eval 'look_window "$hof" hof && [ "${SEEN[hall of fame]}" = "as drawn" ] &&
+    [ "${SEEN[new entry]}" = none ]' ||
+    fail "the hall of fame is not drawn as the game draws it: ${SEEN[hall of fame]:-unread}," \
+        "new entry ${SEEN[new entry]:-unread}"
+note "the hall of fame shows black text on grey, as the game draws it"
 close_hall_of_fame "$hof"
 
 exit_game

@@ -52,8 +52,14 @@ hof=$(wait_window "$HOF_TITLE" 20) || fail "no hall of fame window after the inp
 # The Return that confirmed the name must not press OK here as well.
 sleep 1
 [ -n "$(find_window "$HOF_TITLE")" ] || fail "the hall of fame window closed by itself"
+# The window shows the stored table, the new entry marked.
+wait_for 10 0.2 eval 'look_window "$hof" hof && [ "${SEEN[hall of fame]}" = "as drawn" ] &&
+    [ "${SEEN[new entry]}" != none ]' ||
+    fail "the hall of fame does not show the new entry: ${SEEN[hall of fame]:-unread}," \
+        "new entry ${SEEN[new entry]:-unread}"
+marked=${SEEN[new entry]}
 close_with_return "$hof" "$HOF_TITLE"
-note "Return confirmed the name, then closed the hall of fame window"
+note "Return confirmed the name, then closed the hall of fame window, which marked $marked"
 
 # The stored table: the seeded one with the new entry inserted at its rank.
 mapfile -t stored_names < <(for r in {01..10}; do sed -n "s/^NAME$r=//p" "$ini"; done)
@@ -69,6 +75,7 @@ total=${stored_scores[rank]}
 [[ $total =~ ^[1-9][0-9]*$ ]] || fail "the stored total '$total' is not a plain number"
 [ "$total" = "$shown_total" ] || fail "the stored total $total is not the total shown, $shown_total"
 note "total $total entered at rank $((rank + 1))"
+[ "$marked" = "rank $((rank + 1))" ] || fail "the hall of fame marked $marked, not rank $((rank + 1))"
 [ "$total" -gt "${SCORES[rank]}" ] || fail "total $total stands above ${SCORES[rank]}"
 [ "$rank" -eq 0 ] || [ "${SCORES[rank - 1]}" -ge "$total" ] ||
     fail "total $total stands below ${SCORES[rank - 1]}"
@@ -83,7 +90,7 @@ check_new_game
 
 # About, closed by a right click.
 click_button About
-about=$(wait_window_sized 265 224 20) || fail "no about window"
+about=$(wait_window_sized "about window" 20) || fail "no about window"
 click_middle "$about" 3
 wait_for 20 0.1 eval '! xwininfo -id "$about" 2>/dev/null | grep -q IsViewable' ||
     fail "a right click did not close the about window"

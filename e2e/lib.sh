@@ -4,11 +4,11 @@
 # (openbox, so that windows get title bars and close requests go through a real WM)
 # and a throw-away home; everything is torn down when the script exits.
 #
-# The main window is read from screenshots by pipquin-look, which takes every place and picture
-# from the game's own layout and image library; no place of the main window is written here.
+# The windows are read from screenshots by pipquin-look, which takes every place and picture
+# from the game's own layout and image library; no place or size of a window is written here.
 #
-# Environment: PIPQUIN_BIN (the game), PIPQUIN_LOOK (pipquin-look), E2E_OUT (where screenshots
-# and logs go).
+# Environment: PIPQUIN_BIN (the game), PIPQUIN_LOOK (pipquin-look), PIPQUIN_VERSION (the
+# build's version), E2E_OUT (where screenshots and logs go).
 
 set -u
 set -o pipefail
@@ -31,8 +31,8 @@ WM_PID=
 GAME_PID=
 GAME_LOG=
 
-# The title of the main window (two spaces before the v).
-MAIN_TITLE='Pipquin  v1.0.0'
+# The title of the main window (two spaces before the v), with the version of the build.
+MAIN_TITLE="Pipquin  v${PIPQUIN_VERSION:?PIPQUIN_VERSION must name the version of the build}"
 
 e2e_cleanup() {
     local pid
@@ -125,7 +125,9 @@ make_home() {
 
 # Where to click in the main window, in pixels of its inner area, by name: "die 0".."die 4",
 # "roll", "button New Game" (and Hi Scores, About, Exit), "caption 0".."caption 12"; and
-# "window", the size of the inner area. From pipquin-look, once per test.
+# "window", the size of the inner area. In the other windows: "hall of fame OK", "message OK"
+# and the like, and the size of each: "hall of fame window", "message window", "about window".
+# From pipquin-look, once per test.
 declare -A PLACE
 read_places() {
     local key value
@@ -237,23 +239,17 @@ click_at() {
     xdotool mousemove $((WIN_X + $2 * SCALE)) $((WIN_Y + $3 * SCALE)) click "${4:-1}"
 }
 
-# Clicks at twips ($2, $3) of the inner area of window $1, for the windows pipquin-look does not
-# read. Twips become pixels as the game rounds them.
-click_twips() {
-    click_at "$1" $((($2 + 7) / 15)) $((($3 + 7) / 15)) "${4:-1}"
-}
-
 # Clicks in the middle of window $1 (button $2, default 1).
 click_middle() {
     window_geometry "$1" || return 1
     click_at "$1" $((WIN_W / 2)) $((WIN_H / 2)) "${2:-1}"
 }
 
-# Clicks the control of the main window at the place named $1.
+# Clicks the control at the place named $1, in window $2 (the main window when not given).
 click_place() {
     local x y
     read -r x y <<<"${PLACE[$1]:?no place named $1}"
-    click_at "$MAIN" "$x" "$y"
+    click_at "${2:-$MAIN}" "$x" "$y"
 }
 
 # Dice and captions by index; the buttons by caption: "New Game", "Hi Scores", "About", "Exit".
@@ -273,16 +269,24 @@ click_caption() { click_place "caption $1"; }
 # cannot be read is "?" (a die, a lamp, the roll button, a number) or "other" (a caption).
 declare -A SEEN
 look_main() {
-    local line shot="$E2E_TMP/main.png"
+    look_window "$MAIN" main && [ -n "${SEEN[scorecard]:-}" ]
+}
+
+# Grabs window $1 into $E2E_TMP/$2.png and reads it with pipquin-look into SEEN; fails when
+# either cannot be done. Of the hall of fame window it reads SEEN[hall of fame] ("as drawn"
+# when every pixel but the buttons' is what the game draws for the stored table) and
+# SEEN[new entry] ("none", or the rank of the row marked as the new entry).
+look_window() {
+    local line shot="$E2E_TMP/$2.png"
     SEEN=()
-    import -window "$MAIN" "$shot" 2>/dev/null || return 1
+    import -window "$1" "$shot" 2>/dev/null || return 1
     # On a scaled screen every pixel of the layout is a square of device pixels: one of each
     # is the window as drawn at 1x.
     [ "$SCALE" = 1 ] || mogrify -sample "$((100 / SCALE))%" "$shot" || return 1
     while IFS= read -r line; do
         SEEN[${line%%: *}]=${line#*: }
     done < <("$PIPQUIN_LOOK" "$shot")
-    [ -n "${SEEN[scorecard]:-}" ]
+    [ -n "${SEEN[window]:-}" ]
 }
 
 # Waits until the main window is idle at the start of a turn: the roll button shows one pip
@@ -389,7 +393,7 @@ answer_input_box() {
 
 # Clicks OK in the hall of fame window $1.
 click_hall_of_fame_ok() {
-    click_twips "$1" $((3900 + 427)) $((2940 + 187))
+    click_place "hall of fame OK" "$1"
 }
 
 # Presses OK in the hall of fame window.
@@ -417,10 +421,12 @@ check_new_game() {
     note "a new game is open"
 }
 
-# Waits for a visible window of the game, other than the main window, of the given inner
-# size (the about window has no title to find it by); prints its id.
+# Waits for a visible window of the game, other than the main window, of the inner size of the
+# window named $1 in PLACE ("about window": the about window has no title to find it by);
+# prints its id.
 wait_window_sized() {
-    local w=$1 h=$2 timeout=${3:-20} deadline id
+    local w h timeout=${2:-20} deadline id
+    read -r w h <<<"${PLACE[$1]:?no window named $1}"
     deadline=$(($(now_ms) + timeout * 1000))
     while game_running; do
         for id in $(xdotool search --all --onlyvisible --pid "$GAME_PID" --name '.*' 2>/dev/null); do

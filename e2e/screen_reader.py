@@ -1,12 +1,13 @@
 """One turn of the game played through AT-SPI, as a screen reader's user plays it.
 
-Finds the game (process id in argv[1], main window id in argv[2]) on the accessibility bus,
-reads the dice, the roll button, the categories and the totals by their names, holds a die,
+Finds the game (process id in argv[1], main window id in argv[2], its title in MAIN_TITLE) on
+the accessibility bus, reads the dice, the roll button, the categories and the totals by their names, holds a die,
 rolls, scores "Chance" and reads the card again, each step by an accessible action. Then moves
 the keyboard through the categories with the arrow keys, as that player would, and hears the
 focus move; at last presses "Exit" by its action.
 """
 
+import os
 import re
 import subprocess
 import sys
@@ -16,10 +17,20 @@ import pyatspi
 from gi.repository import GLib
 
 FACES = ["one", "two", "three", "four", "five", "six"]
-CATEGORIES = ["Ones", "Twos", "Threes", "Fours", "Fives", "Sixes", "Three of a kind",
-              "Full House", "Four of a kind", "Low Straight", "High Straight", "Chance",
-              "Pipquin"]
-TOTALS = ["Sub total", "Bonus", "Upper total", "Lower total", "Grand total"]
+
+
+def names_from_the_game():
+    """The names of the categories and the totals, in order, as the game gives them."""
+    env = dict(os.environ)
+    env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)  # pipquin-look stays off the bus
+    out = subprocess.run([os.environ["PIPQUIN_LOOK"], "--names"], env=env, check=True,
+                         capture_output=True, text=True).stdout
+    names = dict(line.split(": ", 1) for line in out.splitlines())
+    return ([names["category %d" % k] for k in range(13)],
+            [names["total %d" % i] for i in range(5)])
+
+
+CATEGORIES, TOTALS = names_from_the_game()
 DIE = re.compile(r"Die ([1-5]): (%s)(, held|, free)?" % "|".join(FACES))
 
 
@@ -115,7 +126,7 @@ class Card:
     """The main window's controls, found once by their names."""
 
     def __init__(self, app):
-        window = [w for w in app if w is not None and w.name.startswith("Pipquin  v")]
+        window = [w for w in app if w is not None and w.name == os.environ["MAIN_TITLE"]]
         if not window:
             fail("no main window among %s" % [w.name for w in app if w is not None])
         self.dice = [None] * 5

@@ -42,7 +42,7 @@ wait_for 30 0.05 dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y
 # Qt speaks to the bus only when asked; a desktop asks through its settings, this test directly.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 launch
-"$PYTHON" "$(dirname "$0")/screen_reader.py" "$GAME_PID" "$MAIN" || fail "the game did not read or play right"
+MAIN_TITLE=$MAIN_TITLE "$PYTHON" "$(dirname "$0")/screen_reader.py" "$GAME_PID" "$MAIN" || fail "the game did not read or play right"
 
 wait_game_end 5000 || fail "still running ${GAME_END_MS} ms after Exit was pressed through AT-SPI"
 [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS after Exit"

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QRegion>
 
+#include "halloffame/form2.h"
 #include "play/form1.h"
 #include "play/tray.h"
 
@@ -37,6 +38,15 @@ bool samePixels(const QImage &a, const QImage &b)
 }
 
 } // namespace
+
+QList<std::pair<QString, QPoint>> ButtonPlaces(const QWidget &window, const QString &prefix)
+{
+    QList<std::pair<QString, QPoint>> places{
+        {prefix + QStringLiteral(" window"), QPoint(window.width(), window.height())}};
+    for (const QPushButton *button : window.findChildren<QPushButton *>())
+        places.append({prefix + QLatin1Char(' ') + button->text(), placeOf(button).center()});
+    return places;
+}
 
 ShotReader::ShotReader(Form1 &form) : m_form(form) {}
 
@@ -177,4 +187,35 @@ QString ShotReader::number(Label *label)
     }
     label->setCaption(QString());
     return QStringLiteral("?");
+}
+
+HallOfFameReader::HallOfFameReader(Form2 &form) : m_form(form) {}
+
+QSize HallOfFameReader::windowSize() const
+{
+    return m_form.size();
+}
+
+HallOfFameReader::Reading HallOfFameReader::read(const QImage &shot)
+{
+    const QImage seen = shot.convertToFormat(QImage::Format_RGB32);
+    // The buttons are left out: the drawing takes the screen's pixels there.
+    const auto withoutButtons = [this, &seen](QImage image) {
+        for (const QPushButton *button : m_form.findChildren<QPushButton *>()) {
+            const QRect place = placeOf(button);
+            for (int y = place.top(); y <= place.bottom(); ++y) {
+                for (int x = place.left(); x <= place.right(); ++x)
+                    image.setPixel(x, y, seen.pixel(x, y));
+            }
+        }
+        return image;
+    };
+    for (int marked = -1; marked < 10; ++marked) {
+        m_form.MarkEntry(marked);
+        QImage image(m_form.size(), QImage::Format_RGB32);
+        m_form.render(&image);
+        if (samePixels(withoutButtons(image), seen))
+            return {true, marked};
+    }
+    return {};
 }

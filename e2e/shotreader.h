@@ -10,8 +10,14 @@
 #include <utility>
 
 class Form1;
+class Form2;
 class Label;
 class QWidget;
+
+// Where a player clicks in a window of the game, by name, in pixels of its inner area: the
+// centre of each push button ("<prefix> OK"), and "<prefix> window", the size of the inner
+// area as a width and a height.
+QList<std::pair<QString, QPoint>> ButtonPlaces(const QWidget &window, const QString &prefix);
 
 // Reads a screenshot of the main window's inner area as a player reads the screen. It knows no
 // place and no picture of its own: it puts each control of a Form1 that is never shown into each
@@ -51,4 +57,25 @@ private:
 
     Form1 &m_form;
     QImage m_shot;
+};
+
+// Reads a screenshot of the hall of fame window's inner area the same way: with a Form2 of its
+// own, which loads the table from the store as the game's does, drawn with no row marked and
+// with each row marked in turn.
+class HallOfFameReader {
+public:
+    struct Reading {
+        // Every pixel is what the game draws for the stored table, but the buttons', whose
+        // focus frame follows the window's activation.
+        bool asDrawn = false;
+        int marked = -1; // the row marked as the new entry, 0..9, or -1 for none
+    };
+
+    explicit HallOfFameReader(Form2 &form);
+
+    QSize windowSize() const;
+    Reading read(const QImage &shot);
+
+private:
+    Form2 &m_form;
 };

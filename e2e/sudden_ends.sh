@@ -55,7 +55,7 @@ reach_moment() {
         random_pause 1500
         if [ "$1" = about ]; then
             click_button About
-            WINDOW=$(wait_window_sized 265 224 20) || return 1
+            WINDOW=$(wait_window_sized "about window" 20) || return 1
         else
             click_button "Hi Scores"
             WINDOW=$(wait_window "$HOF_TITLE" 20) || return 1

@@ -93,7 +93,7 @@ Form1 &TestGame::loaded()
 void TestGame::startUp()
 {
     Form1 &form = loaded();
-    QCOMPARE(form.windowTitle(), QStringLiteral("Pipquin  v1.0.0"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Pipquin  v" PIPQUIN_VERSION));
     QVERIFY(form.isVisible());
     QCOMPARE(Module1::HiScoreTable[0].Name, QStringLiteral("Pipquin"));
     QVERIFY(QFile::exists(m_settings->fileFor(QStringLiteral("Pipquin"))));

@@ -3,10 +3,14 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "halloffame/form2.h"
+#include "halloffame/hiscores.h"
 #include "platform/system.h"
 #include "play/form1.h"
 #include "play/tray.h"
 #include "shotreader.h"
+#include "testsupport.h"
+#include "windows/form3.h"
 
 // pipquin-look's reader, on pictures of a main window that the game draws here: what the
 // end-to-end tests believe about the screen rests on it.
@@ -19,6 +23,9 @@ private Q_SLOTS:
     void readsWhatTheGameShows();
     void readsNothingThatIsNotTheGames();
     void placesLieOnTheirControls();
+    void readsTheHallOfFame_data();
+    void readsTheHallOfFame();
+    void buttonPlacesLieOnTheirButtons();
 };
 
 namespace {
@@ -177,6 +184,62 @@ void TestShotReader::placesLieOnTheirControls()
         QVERIFY2(form.childAt(point) == controls.value(name), qPrintable(name));
     }
     QCOMPARE(reader.windowSize(), QSize(299, 390));
+}
+
+void TestShotReader::readsTheHallOfFame_data()
+{
+    QTest::addColumn<int>("marked");
+    QTest::newRow("none marked") << -1;
+    QTest::newRow("rank 1 marked") << 0;
+    QTest::newRow("rank 7 marked") << 6;
+    QTest::newRow("rank 10 marked") << 9;
+}
+
+// The hall of fame as the game draws the stored table reads as drawn, with the row it marks;
+// another table, or a window over it, reads as different.
+void TestShotReader::readsTheHallOfFame()
+{
+    QFETCH(int, marked);
+    ThrowAwaySettings settings;
+    Platform::SetAppTitle(QStringLiteral("Pipquin"));
+    Module1::LoadHiScores();
+    Module1::SaveHiScoreEntry(QStringLiteral("Zoë"), QStringLiteral("250"));
+    Form2 game;
+    game.MarkEntry(marked);
+
+    Form2 form;
+    HallOfFameReader reader(form);
+    QCOMPARE(reader.windowSize(), game.size());
+    const HallOfFameReader::Reading seen = reader.read(game.grab().toImage());
+    QVERIFY(seen.asDrawn);
+    QCOMPARE(seen.marked, marked);
+
+    game.lblScore[8]->setCaption(QStringLiteral("67"));
+    QVERIFY(!reader.read(game.grab().toImage()).asDrawn);
+    game.lblScore[8]->setCaption(Module1::HiScoreTable[8].Score);
+    QImage shot = game.grab().toImage();
+    QPainter(&shot).fillRect(QRect(game.lblName[2]->geometry().center(), QSize(60, 40)), Qt::white);
+    QVERIFY(!reader.read(shot).asDrawn);
+}
+
+// The place of each button of a window lies on it, and the window's size is its inner area.
+void TestShotReader::buttonPlacesLieOnTheirButtons()
+{
+    ThrowAwaySettings settings;
+    Form2 hallOfFame;
+    Form3 message;
+    for (QWidget *window :
+         {static_cast<QWidget *>(&hallOfFame), static_cast<QWidget *>(&message)}) {
+        const auto places = ButtonPlaces(*window, QStringLiteral("w"));
+        const QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
+        QCOMPARE(places.size(), buttons.size() + 1);
+        QCOMPARE(places[0], std::make_pair(QStringLiteral("w window"),
+                                           QPoint(window->width(), window->height())));
+        for (const auto &[name, point] : places.mid(1)) {
+            const auto *button = qobject_cast<QPushButton *>(window->childAt(point));
+            QVERIFY2(button && name == "w " + button->text(), qPrintable(name));
+        }
+    }
 }
 
 QTEST_MAIN(TestShotReader)
