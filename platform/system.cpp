@@ -4,9 +4,12 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QIcon>
+#include <QIconEngine>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
@@ -24,7 +27,26 @@ namespace {
 // caption still fits its label.
 const QString StandInFamily = QStringLiteral("Liberation Sans Narrow");
 
+// Not null, so that it stands in place of the parent's icon, yet every picture of it is null,
+// which the window system takes as no icon.
+class NoIconEngine : public QIconEngine {
+public:
+    void paint(QPainter *, const QRect &, QIcon::Mode, QIcon::State) override {}
+    QPixmap pixmap(const QSize &, QIcon::Mode, QIcon::State) override { return QPixmap(); }
+    QPixmap scaledPixmap(const QSize &, QIcon::Mode, QIcon::State, qreal) override
+    {
+        return QPixmap();
+    }
+    QIconEngine *clone() const override { return new NoIconEngine; }
+    bool isNull() override { return false; }
+};
+
 } // namespace
+
+QIcon NoIcon()
+{
+    return QIcon(new NoIconEngine);
+}
 
 void SetAppTitle(const QString &title)
 {

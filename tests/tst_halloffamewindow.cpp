@@ -41,6 +41,7 @@ class TestHallOfFameWindow : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
+    void placedFromMainWindow_data();
     void placedFromMainWindow();
     void showsStoredValues();
     void resetAsksFirst_data();
@@ -66,15 +67,25 @@ void TestHallOfFameWindow::init()
     HiScoreTable = {};
 }
 
+// Also where the main window has been dragged partly past the screen's top left corner.
+void TestHallOfFameWindow::placedFromMainWindow_data()
+{
+    QTest::addColumn<QPoint>("mainAt");
+    QTest::newRow("on the screen") << QPoint(210, 135);
+    QTest::newRow("past the left and top edges") << QPoint(-100, -20);
+}
+
 void TestHallOfFameWindow::placedFromMainWindow()
 {
+    QFETCH(QPoint, mainAt);
     QWidget main;
-    main.move(210, 135);
+    main.move(mainAt);
     main.show();
+    QCOMPARE(main.frameGeometry().topLeft(), mainAt);
     Form2 form(&main);
     form.show();
-    const QPoint offset(Twips::toPixels(1000), Twips::toPixels(600));
-    QCOMPARE(form.frameGeometry().topLeft(), main.frameGeometry().topLeft() + offset);
+    // 1000 and 600 twips: 66.7 and 40 pixels.
+    QCOMPARE(form.frameGeometry().topLeft(), mainAt + QPoint(67, 40));
     QCOMPARE(form.windowTitle(), QStringLiteral("Pipquin - Top Ten Hall of Fame"));
     QCOMPARE(form.size(), QSize(348, 276));
     const Qt::WindowFlags flags = form.windowFlags();

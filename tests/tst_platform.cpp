@@ -15,6 +15,7 @@
 #include "platform/picturebox.h"
 #include "platform/pump.h"
 #include "platform/system.h"
+#include "platform/twips.h"
 
 class TestPlatform : public QObject {
     Q_OBJECT
@@ -22,6 +23,8 @@ private Q_SLOTS:
     void initTestCase() { Platform::UseGameFont(); }
     void cleanup() { Platform::ResetProgramEnding(); }
 
+    void twipsRoundToTheNearestPixel_data();
+    void twipsRoundToTheNearestPixel();
     void labelColour();
     void labelShowsPlainTextAndBreaksLines();
     void disabledFrameKeepsClicksAndLook();
@@ -38,6 +41,37 @@ private Q_SLOTS:
     void otherControlsStayAsQtShowsThem();
     void focusCueIsAFocusToAssistiveTechnology();
 };
+
+// A window dragged past the screen's left or top edge has negative places: they round as
+// positive ones do, so a place and its mirror image stay mirror images.
+void TestPlatform::twipsRoundToTheNearestPixel_data()
+{
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("0") << 0 << 0;
+    QTest::newRow("7") << 7 << 0;
+    QTest::newRow("8") << 8 << 1;
+    QTest::newRow("22") << 22 << 1;
+    QTest::newRow("23") << 23 << 2;
+    QTest::newRow("1000") << 1000 << 67;
+    QTest::newRow("-7") << -7 << 0;
+    QTest::newRow("-8") << -8 << -1;
+    QTest::newRow("-15") << -15 << -1;
+    QTest::newRow("-22") << -22 << -1;
+    QTest::newRow("-23") << -23 << -2;
+    QTest::newRow("-500") << -500 << -33;
+    QTest::newRow("-1000") << -1000 << -67;
+}
+
+void TestPlatform::twipsRoundToTheNearestPixel()
+{
+    QFETCH(int, twips);
+    QFETCH(int, pixels);
+    QCOMPARE(Twips::toPixels(twips), pixels);
+    QCOMPARE(Twips::toPixels(-twips), -pixels);
+    QCOMPARE(Twips::toPixels(Twips::fromPixels(pixels)), pixels);
+    QCOMPARE(Twips::rect(twips, twips, 15, 15).topLeft(), QPoint(pixels, pixels));
+}
 
 void TestPlatform::labelColour()
 {
