@@ -7,7 +7,6 @@
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTest>
-#include <QTextDocument>
 #include <QTimer>
 
 #include <functional>
@@ -237,10 +236,13 @@ void TestHallOfFameWindow::longNameIsCutWithItsWholeInTheTooltip()
     QVERIFY(form.lblName[0]->shownText().startsWith(QLatin1String("<i>Maximilian</i> W")));
     QVERIFY(form.lblName[0]->shownText().endsWith(QChar(0x2026)));
     QCOMPARE(form.lblName[1]->shownText(), Title);
+    // In lines, broken at the space and inside the long word.
+    QString whole = name;
+    whole.remove(QLatin1Char(' '));
     for (const Label *label : {form.lblPos[0], form.lblName[0], form.lblScore[0]}) {
-        QTextDocument tip;
-        tip.setHtml(label->toolTip());
-        QCOMPARE(tip.toPlainText(), name);
+        QString tip = label->toolTip();
+        QVERIFY(tip.count(QLatin1Char('\n')) >= 2);
+        QCOMPARE(tip.remove(QLatin1Char('\n')).remove(QLatin1Char(' ')), whole);
     }
     for (int i = 0; i < 10; ++i)
         QVERIFY(form.lblName[i]->colour() != Rgb(255, 255, 255));
