@@ -5,6 +5,7 @@
 #include <QHelpEvent>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -263,7 +264,8 @@ void TestPlatform::elidedLabelKeepsItsCaptionWhole()
 }
 
 // A tool tip shows a name as typed, never as markup, in lines no wider than a hall-of-fame row,
-// a word too long for one broken too, within the screen; a name of blanks shows none.
+// a word too long for one broken too, within the screen, in the game's colours and face
+// whatever the desktop's; a name of blanks shows none.
 void TestPlatform::toolTipsShowTextAsItIs_data()
 {
     QTest::addColumn<QString>("text");
@@ -296,6 +298,18 @@ void TestPlatform::toolTipsShowTextAsItIs()
     QFETCH(QString, breaks);
     QToolTip::hideText();
     QTRY_VERIFY(!QToolTip::isVisible());
+    // A desktop's theme has tooltips of its own colours and font.
+    const QPalette desktopPalette = QToolTip::palette();
+    const QFont desktopFont = QToolTip::font();
+    const auto restore = qScopeGuard([&] {
+        QToolTip::setPalette(desktopPalette);
+        QToolTip::setFont(desktopFont);
+    });
+    QPalette dark = desktopPalette;
+    dark.setColor(QPalette::ToolTipBase, QColor(40, 40, 40));
+    dark.setColor(QPalette::ToolTipText, QColor(Qt::white));
+    QToolTip::setPalette(dark);
+    QToolTip::setFont(QFont(QStringLiteral("DejaVu Serif"), 20));
     QWidget window;
     Platform::UseGameLook(&window);
     Label label(&window);
@@ -318,6 +332,8 @@ void TestPlatform::toolTipsShowTextAsItIs()
     QVERIFY(tip);
     QCOMPARE(tip->textFormat(), Qt::PlainText);
     QCOMPARE(tip->palette().color(QPalette::ToolTipText), QColor(Qt::black));
+    QCOMPARE(tip->palette().color(QPalette::ToolTipBase), QColor(0xff, 0xff, 0xdc));
+    QCOMPARE(tip->font(), QApplication::font());
     const QStringList lines = tip->text().split(QLatin1Char('\n'));
     if (breaks == QLatin1String("one line")) {
         QCOMPARE(tip->text(), text);
