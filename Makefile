@@ -12,11 +12,13 @@ SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # and Qt's GTK theme to run the game under a dark desktop theme.
 # Screen readers: the accessibility bus, a session bus, and AT-SPI for Python, to read and play
 # the game from outside as a screen reader does.
+# Wayland: a compositor with a headless back end (Weston) and Qt's wayland platform.
 # Install test: the desktop file and AppStream validators.
 PACKAGES := g++ make cmake qt6-base-dev qt6-qpa-plugins libgl-dev \
             fonts-wine fonts-liberation \
             xvfb xauth x11-utils xdotool wmctrl openbox imagemagick qt6-gtk-platformtheme \
             at-spi2-core dbus-x11 python3-pyatspi \
+            weston qt6-wayland \
             desktop-file-utils appstream
 
 .PHONY: run test test-e2e deps build build-e2e build-asan clean

@@ -1,10 +1,19 @@
 #!/bin/bash
 # Under a dark desktop theme (Qt's gtk3 platform theme with GTK's dark Adwaita) the game keeps
 # its own look: the scorecard is, to the pixel, what the game draws without a desktop theme
-# (black text on the window grey RGB(192, 192, 192)), and so is the hall of fame window but for
-# its buttons.
+# (black text on the window grey RGB(192, 192, 192)), the hall of fame's entries are black
+# text on the window grey, and the name prompt's text field is white on the grey.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
+# Every total ranks against this table, so the game played below ends with the name prompt.
+ini=$(SETTINGS_FILE)
+mkdir -p "$(dirname "$ini")"
+{
+    echo "[HiScores]"
+    for i in {1..10}; do
+        printf 'NAME%02d=Player %d\nSCORE%02d=%d\n' "$i" "$i" "$i" $((11 - i))
+    done
+} >"$ini"
 export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
 
 launch
@@ -80,6 +89,26 @@ wait_for 10 0.2 eval 'look_window "$hof" hof && [ "${SEEN[hall of fame]}" = "as 
     fail "the hall of fame is not drawn as the game draws it: ${SEEN[hall of fame]:-unread}," \
         "new entry ${SEEN[new entry]:-unread}"
 note "the hall of fame shows black text on grey, as the game draws it"
+close_hall_of_fame "$hof"
+
+# Prints how many pixels of image $1 are white.
+white_pixels() {
+    convert "$1" -fill black +opaque white -fill white -opaque white -format '%[fx:int(mean*w*h+.5)]' \
+        info:- 2>/dev/null
+}
+
+play_game
+[ "$END_KIND" = input ] || fail "the total did not rank: the $END_KIND window showed"
+prompt="$E2E_TMP/prompt.png"
+# The text field, about 180 x 20 pixels, is white: far more white than the buttons' edges.
+wait_for 10 0.2 eval 'import -window "$END_WIN" "$prompt" 2>/dev/null &&
+    [ "$(pixels "$prompt" 2 2)" = 192,192,192 ] && [ "$(white_pixels "$prompt")" -ge 2000 ]' ||
+    fail "the name prompt is not a white field on grey: corner $(pixels "$prompt" 2 2)," \
+        "$(white_pixels "$prompt") white pixels"
+cp "$prompt" "$E2E_OUT/name-prompt.png"
+note "the name prompt shows a white text field on grey ($(white_pixels "$prompt") white pixels)"
+answer_input_box "$END_WIN" Dusk
+hof=$(wait_window "$HOF_TITLE" 20) || fail "no hall of fame window after the name prompt"
 close_hall_of_fame "$hof"
 
 exit_game

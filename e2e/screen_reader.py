@@ -129,6 +129,7 @@ class Card:
         window = [w for w in app if w is not None and w.name == os.environ["MAIN_TITLE"]]
         if not window:
             fail("no main window among %s" % [w.name for w in app if w is not None])
+        self.window = window[0]
         self.dice = [None] * 5
         self.roll = None
         self.categories = [None] * 13

@@ -102,7 +102,7 @@ void Form2::ShowScores()
             label->setToolTip(PlainToolTip(entry.Name));
             label->setColour(text);
             label->setAccessibleName(row);
-            // Also keeps the tooltip, which is markup, from standing in as the description.
+            // Also keeps the tooltip from standing in as the description.
             label->setAccessibleDescription(what);
         }
     }

@@ -1,10 +1,13 @@
 #include "platform/label.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QScreen>
+#include <QTextLayout>
 #include <QtMath>
 
 #include "platform/look.h"
@@ -134,12 +137,46 @@ void Label::paintEvent(QPaintEvent *event)
     painter.drawRect(ink.adjusted(-1, 0, 0, -1).intersected(rect().adjusted(0, 0, -1, -1)));
 }
 
+// The widest line of a tool tip, in pixels: about as wide as the hall of fame's rows.
+constexpr int ToolTipWidth = 300;
+
 QString PlainToolTip(const QString &text)
 {
-    QString shown = text.left(Longest).toHtmlEscaped();
+    // Qt shows no tool tip for an empty text; one of blanks would be an empty box.
+    if (text.trimmed().isEmpty())
+        return QString();
+    QString shown = text.left(Longest);
     if (text.size() > Longest)
         shown += QChar(0x2026);
-    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + shown + QStringLiteral("</p>");
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+
+    // Broken as the tool tip's label lays out its lines: at 1×, in the application's font, the
+    // face that the style draws at every pixel ratio. A word too long for a line is broken too.
+    int width = ToolTipWidth;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        width = qMin(width, screen->availableGeometry().width() / 2);
+    QTextLayout layout(shown, QApplication::font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        QString part = shown.mid(line.textStart(), line.textLength());
+        const bool broken = !part.endsWith(QChar::LineSeparator) &&
+                            line.textStart() + line.textLength() < shown.size();
+        if (part.endsWith(QChar::LineSeparator))
+            part.chop(1);
+        // The blanks where a line was broken go with the break.
+        while (broken && !part.isEmpty() && part.back().isSpace())
+            part.chop(1);
+        lines << part;
+    }
+    layout.endLayout();
+    return lines.join(QLatin1Char('\n'));
 }
 
 void Label::mousePressEvent(QMouseEvent *event)

@@ -64,5 +64,6 @@ private:
     bool m_elided = false;
 };
 
-// Text for a tooltip that shows `text` as it is: a tooltip would take markup in it as markup.
+// The text of a tool tip that shows `text` as it is, in lines no wider than a hall-of-fame row
+// (a word too long for one broken too); empty, so no tool tip shows, for a text of blanks.
 QString PlainToolTip(const QString &text);

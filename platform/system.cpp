@@ -4,13 +4,18 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QIcon>
+#include <QIconEngine>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QRect>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QWidget>
 
+#include "platform/gamestyle.h"
 #include "platform/look.h"
 #include "platform/pump.h"
 #include "platform/textstyle.h"
@@ -24,7 +29,26 @@ namespace {
 // caption still fits its label.
 const QString StandInFamily = QStringLiteral("Liberation Sans Narrow");
 
+// Not null, so that it stands in place of the parent's icon, yet every picture of it is null,
+// which the window system takes as no icon.
+class NoIconEngine : public QIconEngine {
+public:
+    void paint(QPainter *, const QRect &, QIcon::Mode, QIcon::State) override {}
+    QPixmap pixmap(const QSize &, QIcon::Mode, QIcon::State) override { return QPixmap(); }
+    QPixmap scaledPixmap(const QSize &, QIcon::Mode, QIcon::State, qreal) override
+    {
+        return QPixmap();
+    }
+    QIconEngine *clone() const override { return new NoIconEngine; }
+    bool isNull() override { return false; }
+};
+
 } // namespace
+
+QIcon NoIcon()
+{
+    return QIcon(new NoIconEngine);
+}
 
 void SetAppTitle(const QString &title)
 {
@@ -113,23 +137,27 @@ void UseGameFont()
 {
     // The game's buttons and frames are drawn by one style on every desktop, as its palette is
     // one: a desktop's own style (Breeze, say) would change their look and their sizes.
-    const QString baseStyle = QStringLiteral("Fusion");
+    QStyle *baseStyle = QStyleFactory::create(QStringLiteral("Fusion"));
     QFile wineFont(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
     QString family = StandInFamily;
+    QByteArray face;
     if (wineFont.open(QIODevice::ReadOnly)) {
-        const QByteArray face = wineFont.readAll();
-        const int id = QFontDatabase::addApplicationFontFromData(face);
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (!families.isEmpty()) {
+        face = wineFont.readAll();
+        const QStringList families =
+            QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(face));
+        if (!families.isEmpty())
             family = families.first();
-            QApplication::setStyle(new TextStyle(baseStyle, face, family));
-        }
+        else
+            face.clear();
     }
-    if (!dynamic_cast<TextStyle *>(QApplication::style()))
-        QApplication::setStyle(baseStyle);
+    // The font first: the style polishes tool tips with it.
     QFont font(family);
     font.setPixelSize(11);
     QApplication::setFont(font);
+    if (!face.isEmpty())
+        QApplication::setStyle(new TextStyle(baseStyle, face, family));
+    else
+        QApplication::setStyle(new GameStyle(baseStyle));
 }
 
 } // namespace Platform

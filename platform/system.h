@@ -5,6 +5,7 @@
 #include <QString>
 
 class QDialog;
+class QIcon;
 class QWidget;
 
 namespace Platform {
@@ -23,6 +24,10 @@ void MoveOuterTwips(QWidget *window, int left, int top);
 // Places a window at the centre of the whole screen: half the screen less half the outer
 // window, each half taken first, in twips.
 void CentreOnScreen(QWidget *window);
+
+// An icon without a picture, for a window that has no icon of its own: the window system is
+// given none (no _NET_WM_ICON on X11), where a null icon would leave the window its parent's.
+QIcon NoIcon();
 
 // Shows a window modally and returns its result once it is closed. If the program starts to
 // end meanwhile, throws ProgramEnding instead, so the handler that opened it goes no further;

@@ -153,8 +153,8 @@ qreal scaleOf(const QPainter &painter)
 
 } // namespace
 
-TextStyle::TextStyle(const QString &baseStyle, const QByteArray &face, const QString &family)
-    : QProxyStyle(baseStyle), m_face(face), m_family(family),
+TextStyle::TextStyle(QStyle *base, const QByteArray &face, const QString &family)
+    : GameStyle(base), m_face(face), m_family(family),
       m_height(QFontMetricsF(QFont(family)).height())
 {
     const QStringList styles = QFontDatabase::styles(family);
@@ -169,7 +169,7 @@ void TextStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, co
     const bool bold = painter->font().bold() && !m_hasBold;
     if (text.isEmpty() || (scaleOf(*painter) == 1 && !bold) ||
         painter->fontInfo().family() != m_family) {
-        QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
+        GameStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
         return;
     }
     painter->save();

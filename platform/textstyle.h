@@ -1,21 +1,22 @@
 #pragma once
 
 #include <QByteArray>
-#include <QProxyStyle>
 #include <QRawFont>
 
 #include <map>
+
+#include "platform/gamestyle.h"
 
 // Qt hands the plain text of labels, buttons, tool tips and message boxes to the style. This
 // one draws the game's face there at every device pixel ratio. The face is a bitmap face with
 // a few strikes, of which Qt's font database knows only the first: left to Qt, a scaled screen
 // gets that strike's glyphs unscaled at scaled places. Bold text of the face, which has no
 // bold style, is struck twice, one pixel apart, as the desktop did for bitmap faces.
-class TextStyle : public QProxyStyle {
+class TextStyle : public GameStyle {
 public:
-    // `face` is the font file, `family` what Qt's font database calls it; `baseStyle` names the
-    // style that draws everything else.
-    TextStyle(const QString &baseStyle, const QByteArray &face, const QString &family);
+    // `face` is the font file, `family` what Qt's font database calls it; `base` is the style
+    // that draws everything else.
+    TextStyle(QStyle *base, const QByteArray &face, const QString &family);
 
     void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &pal,
                       bool enabled, const QString &text,

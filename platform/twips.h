@@ -8,9 +8,11 @@ namespace Twips {
 
 constexpr int PerPixel = 15;
 
+// To the nearest pixel, negative places as positive ones (a window dragged past the screen's
+// left edge): a place never lies halfway, since 15 is odd.
 constexpr int toPixels(int twips)
 {
-    return (twips + PerPixel / 2) / PerPixel;
+    return twips < 0 ? -((-twips + PerPixel / 2) / PerPixel) : (twips + PerPixel / 2) / PerPixel;
 }
 
 constexpr int fromPixels(int pixels)

@@ -7,7 +7,6 @@
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTest>
-#include <QTextDocument>
 #include <QTimer>
 
 #include <functional>
@@ -41,6 +40,7 @@ class TestHallOfFameWindow : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
+    void placedFromMainWindow_data();
     void placedFromMainWindow();
     void showsStoredValues();
     void resetAsksFirst_data();
@@ -68,15 +68,25 @@ void TestHallOfFameWindow::init()
     HiScoreTable = {};
 }
 
+// Also where the main window has been dragged partly past the screen's top left corner.
+void TestHallOfFameWindow::placedFromMainWindow_data()
+{
+    QTest::addColumn<QPoint>("mainAt");
+    QTest::newRow("on the screen") << QPoint(210, 135);
+    QTest::newRow("past the left and top edges") << QPoint(-100, -20);
+}
+
 void TestHallOfFameWindow::placedFromMainWindow()
 {
+    QFETCH(QPoint, mainAt);
     QWidget main;
-    main.move(210, 135);
+    main.move(mainAt);
     main.show();
+    QCOMPARE(main.frameGeometry().topLeft(), mainAt);
     Form2 form(&main);
     form.show();
-    const QPoint offset(Twips::toPixels(1000), Twips::toPixels(600));
-    QCOMPARE(form.frameGeometry().topLeft(), main.frameGeometry().topLeft() + offset);
+    // 1000 and 600 twips: 66.7 and 40 pixels.
+    QCOMPARE(form.frameGeometry().topLeft(), mainAt + QPoint(67, 40));
     QCOMPARE(form.windowTitle(), QStringLiteral("Pipquin - Top Ten Hall of Fame"));
     QCOMPARE(form.size(), QSize(348, 276));
     const Qt::WindowFlags flags = form.windowFlags();
@@ -228,10 +238,13 @@ void TestHallOfFameWindow::longNameIsCutWithItsWholeInTheTooltip()
     QVERIFY(form.lblName[0]->shownText().startsWith(QLatin1String("<i>Maximilian</i> W")));
     QVERIFY(form.lblName[0]->shownText().endsWith(QChar(0x2026)));
     QCOMPARE(form.lblName[1]->shownText(), Title);
+    // In lines, broken at the space and inside the long word.
+    QString whole = name;
+    whole.remove(QLatin1Char(' '));
     for (const Label *label : {form.lblPos[0], form.lblName[0], form.lblScore[0]}) {
-        QTextDocument tip;
-        tip.setHtml(label->toolTip());
-        QCOMPARE(tip.toPlainText(), name);
+        QString tip = label->toolTip();
+        QVERIFY(tip.count(QLatin1Char('\n')) >= 2);
+        QCOMPARE(tip.remove(QLatin1Char('\n')).remove(QLatin1Char(' ')), whole);
     }
     for (int i = 0; i < 10; ++i)
         QVERIFY(form.lblName[i]->colour() != Rgb(255, 255, 255));

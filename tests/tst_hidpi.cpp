@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -12,6 +13,7 @@
 
 #include "art/artwork.h"
 #include "halloffame/form2.h"
+#include "halloffame/hiscores.h"
 #include "platform/frame.h"
 #include "platform/label.h"
 #include "platform/system.h"
@@ -187,7 +189,8 @@ private Q_SLOTS:
     void captionsKeepTheirShape();
     void dialogsKeepTheirShape_data();
     void dialogsKeepTheirShape();
-    void toolTipKeepsItsShape();
+    void toolTipsKeepTheirShape_data();
+    void toolTipsKeepTheirShape();
     void disabledScorecardKeepsItsLook();
 
 private:
@@ -312,13 +315,37 @@ void TestHiDpi::dialogsKeepTheirShape()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
-void TestHiDpi::toolTipKeepsItsShape()
+// The roll button's tool tip, and a hall-of-fame row's, which holds the whole name: wrapped,
+// and a long word broken, within the screen.
+void TestHiDpi::toolTipsKeepTheirShape_data()
 {
-    Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QToolTip::showText(form.mapToGlobal(form.picDiceRoll->geometry().center()),
-                       form.picDiceRoll->toolTip(), form.picDiceRoll);
+    QTest::addColumn<QString>("name"); // none: the roll button's tool tip
+    QTest::newRow("roll button") << QString();
+    QTest::newRow("long name") << "Maximilian Alexander Ferdinand Leopold von Hohenzollern";
+    QTest::newRow("long word") << QString(100, QLatin1Char('W'));
+    QTest::newRow("markup") << "<b>Maximilian</b> &amp; Alexander";
+}
+
+void TestHiDpi::toolTipsKeepTheirShape()
+{
+    QFETCH(QString, name);
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    Form1 main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    std::unique_ptr<Form2> hallOfFame;
+    QWidget *control = main.picDiceRoll;
+    if (!name.isEmpty()) {
+        hallOfFame = std::make_unique<Form2>(&main);
+        Module1::HiScoreTable[0].Name = name;
+        hallOfFame->ShowScores();
+        hallOfFame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(hallOfFame.get()));
+        control = hallOfFame->lblName[0];
+    }
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), control->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(control, &help);
     QTRY_VERIFY(QToolTip::isVisible());
     QWidget *tip = nullptr;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -328,6 +355,7 @@ void TestHiDpi::toolTipKeepsItsShape()
     QVERIFY(tip);
     const QStringList faults = shapeFaults(tip);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QVERIFY(tip->screen()->geometry().contains(tip->frameGeometry()));
 }
 
 QTEST_MAIN(TestHiDpi)

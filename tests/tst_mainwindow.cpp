@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -172,8 +173,13 @@ void TestMainWindow::everyWindowKeepsItsLookUnderADarkPalette()
         if (p.color(QPalette::Window) != QColor(192, 192, 192) ||
             p.color(QPalette::WindowText) != QColor(Qt::black) ||
             p.color(QPalette::ButtonText) != QColor(Qt::black) ||
-            p.color(QPalette::Button).lightness() < 200 || p.color(QPalette::Text) != Qt::black)
+            p.color(QPalette::Button).lightness() < 200 || p.color(QPalette::Text) != Qt::black ||
+            p.color(QPalette::Base) != Qt::white)
             wrong << window->metaObject()->className();
+        // The name prompt's text field, on its Base.
+        if (const auto *edit = window->findChild<QLineEdit *>();
+            edit && edit->palette().color(QPalette::Base) != Qt::white)
+            wrong << QStringLiteral("line edit");
     };
     Form1 main;
     main.show();

@@ -1,20 +1,27 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QHelpEvent>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QTest>
-#include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 
 #include "platform/accessiblebutton.h"
 #include "platform/frame.h"
+#include "platform/gamestyle.h"
 #include "platform/handler.h"
 #include "platform/label.h"
 #include "platform/look.h"
 #include "platform/picturebox.h"
 #include "platform/pump.h"
 #include "platform/system.h"
+#include "platform/twips.h"
+#include "testsupport.h"
 
 class TestPlatform : public QObject {
     Q_OBJECT
@@ -22,11 +29,15 @@ private Q_SLOTS:
     void initTestCase() { Platform::UseGameFont(); }
     void cleanup() { Platform::ResetProgramEnding(); }
 
+    void twipsRoundToTheNearestPixel_data();
+    void twipsRoundToTheNearestPixel();
     void labelColour();
     void labelShowsPlainTextAndBreaksLines();
     void disabledFrameKeepsClicksAndLook();
     void defaultTextIsBlackUnderADarkPalette();
     void oneStyleWhateverTheDesktopPicks();
+    void dialogButtonsWhateverTheDesktopPicks_data();
+    void dialogButtonsWhateverTheDesktopPicks();
     void elidedLabelKeepsItsCaptionWhole_data();
     void elidedLabelKeepsItsCaptionWhole();
     void toolTipsShowTextAsItIs_data();
@@ -38,6 +49,37 @@ private Q_SLOTS:
     void otherControlsStayAsQtShowsThem();
     void focusCueIsAFocusToAssistiveTechnology();
 };
+
+// A window dragged past the screen's left or top edge has negative places: they round as
+// positive ones do, so a place and its mirror image stay mirror images.
+void TestPlatform::twipsRoundToTheNearestPixel_data()
+{
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("0") << 0 << 0;
+    QTest::newRow("7") << 7 << 0;
+    QTest::newRow("8") << 8 << 1;
+    QTest::newRow("22") << 22 << 1;
+    QTest::newRow("23") << 23 << 2;
+    QTest::newRow("1000") << 1000 << 67;
+    QTest::newRow("-7") << -7 << 0;
+    QTest::newRow("-8") << -8 << -1;
+    QTest::newRow("-15") << -15 << -1;
+    QTest::newRow("-22") << -22 << -1;
+    QTest::newRow("-23") << -23 << -2;
+    QTest::newRow("-500") << -500 << -33;
+    QTest::newRow("-1000") << -1000 << -67;
+}
+
+void TestPlatform::twipsRoundToTheNearestPixel()
+{
+    QFETCH(int, twips);
+    QFETCH(int, pixels);
+    QCOMPARE(Twips::toPixels(twips), pixels);
+    QCOMPARE(Twips::toPixels(-twips), -pixels);
+    QCOMPARE(Twips::toPixels(Twips::fromPixels(pixels)), pixels);
+    QCOMPARE(Twips::rect(twips, twips, 15, 15).topLeft(), QPoint(pixels, pixels));
+}
 
 void TestPlatform::labelColour()
 {
@@ -130,6 +172,63 @@ void TestPlatform::oneStyleWhateverTheDesktopPicks()
     QCOMPARE(style->baseStyle()->name().toLower(), QStringLiteral("fusion"));
 }
 
+namespace {
+
+// What a GNOME desktop's theme tells Qt's styles: "Cancel | OK", with stock icons.
+class GnomeLikeStyle : public QProxyStyle {
+public:
+    GnomeLikeStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_DialogButtonLayout)
+            return QDialogButtonBox::GnomeLayout;
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return true;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+// The name prompt and the question keep one order of buttons, without icons, whatever the
+// desktop's theme asks of the style beneath the game's.
+void TestPlatform::dialogButtonsWhateverTheDesktopPicks_data()
+{
+    QTest::addColumn<bool>("input");
+    QTest::addColumn<QStringList>("buttons"); // left to right
+    QTest::newRow("name prompt") << true << QStringList{"OK", "Cancel"};
+    QTest::newRow("question") << false << QStringList{"Yes", "No"};
+}
+
+void TestPlatform::dialogButtonsWhateverTheDesktopPicks()
+{
+    QFETCH(bool, input);
+    QFETCH(QStringList, buttons);
+    QApplication::setStyle(new GameStyle(new GnomeLikeStyle));
+    QStringList shown;
+    bool icons = false;
+    ModalAnswerer answerer;
+    answerer.onOpen = [&](QWidget *window) {
+        QList<QPushButton *> found = window->findChildren<QPushButton *>();
+        std::sort(found.begin(), found.end(), [window](QPushButton *a, QPushButton *b) {
+            return a->mapTo(window, QPoint()).x() < b->mapTo(window, QPoint()).x();
+        });
+        for (QPushButton *button : found) {
+            shown << button->text().remove(QLatin1Char('&'));
+            icons = icons || !button->icon().isNull();
+        }
+    };
+    if (input)
+        Platform::InputBox(nullptr, QStringLiteral("Name?"), QStringLiteral("Prompt"), QString());
+    else
+        Platform::AskYesNo(nullptr, QStringLiteral("Sure?"), QStringLiteral("Question"));
+    Platform::UseGameFont();
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(shown, buttons);
+    QVERIFY(!icons);
+}
+
 void TestPlatform::elidedLabelKeepsItsCaptionWhole_data()
 {
     QTest::addColumn<QString>("caption");
@@ -164,23 +263,87 @@ void TestPlatform::elidedLabelKeepsItsCaptionWhole()
     }
 }
 
-// A tooltip takes markup as markup; a name typed by a player must show as typed.
+// A tool tip shows a name as typed, never as markup, in lines no wider than a hall-of-fame row,
+// a word too long for one broken too, within the screen, in the game's colours and face
+// whatever the desktop's; a name of blanks shows none.
 void TestPlatform::toolTipsShowTextAsItIs_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::newRow("plain") << "Ann";
-    QTest::newRow("markup") << "<b>Bo</b> <img src=\"/etc/passwd\">";
-    QTest::newRow("spaces kept") << "  Zoë  été ";
-    QTest::newRow("ampersand and quotes") << "A & B \"C\" 'D'";
+    // What stands where a line is broken: "one line" when none is; "no tip" when none shows.
+    QTest::addColumn<QString>("breaks");
+    QTest::newRow("plain") << "Ann"
+                           << "one line";
+    QTest::newRow("markup") << "<b>Bo</b> <img src=\"/etc/passwd\">"
+                            << "one line";
+    QTest::newRow("spaces kept") << "  Zoë  été "
+                                 << "one line";
+    QTest::newRow("ampersand and quotes") << "A & B \"C\" 'D' &lt;"
+                                          << "one line";
+    QTest::newRow("long name")
+        << "Maximilian Alexander Ferdinand Leopold von Hohenzollern und Wurttemberg zu Sigmaringen"
+        << " ";
+    QTest::newRow("long word") << QString(200, QLatin1Char('W')) << "";
+    QTest::newRow("markup in a long name")
+        << "<i>Maximilian</i> Alexander Ferdinand Leopold von Hohenzollern und Wurttemberg"
+        << " ";
+    QTest::newRow("empty") << ""
+                           << "no tip";
+    QTest::newRow("blanks") << "   "
+                            << "no tip";
 }
 
 void TestPlatform::toolTipsShowTextAsItIs()
 {
     QFETCH(QString, text);
-    QTextDocument shown;
-    shown.setHtml(PlainToolTip(text));
-    QCOMPARE(shown.toPlainText(), text);
-    QVERIFY(!PlainToolTip(text).contains(QLatin1String("<img")));
+    QFETCH(QString, breaks);
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    // A desktop's theme has tooltips of its own colours and font.
+    const QPalette desktopPalette = QToolTip::palette();
+    const QFont desktopFont = QToolTip::font();
+    const auto restore = qScopeGuard([&] {
+        QToolTip::setPalette(desktopPalette);
+        QToolTip::setFont(desktopFont);
+    });
+    QPalette dark = desktopPalette;
+    dark.setColor(QPalette::ToolTipBase, QColor(40, 40, 40));
+    dark.setColor(QPalette::ToolTipText, QColor(Qt::white));
+    QToolTip::setPalette(dark);
+    QToolTip::setFont(QFont(QStringLiteral("DejaVu Serif"), 20));
+    QWidget window;
+    Platform::UseGameLook(&window);
+    Label label(&window);
+    label.setGeometry(0, 0, 165, 13);
+    label.setToolTip(PlainToolTip(text));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), label.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&label, &help);
+    if (breaks == QLatin1String("no tip")) {
+        QVERIFY(!QToolTip::isVisible());
+        return;
+    }
+    QTRY_VERIFY(QToolTip::isVisible());
+    QLabel *tip = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            tip = qobject_cast<QLabel *>(widget);
+    }
+    QVERIFY(tip);
+    QCOMPARE(tip->textFormat(), Qt::PlainText);
+    QCOMPARE(tip->palette().color(QPalette::ToolTipText), QColor(Qt::black));
+    QCOMPARE(tip->palette().color(QPalette::ToolTipBase), QColor(0xff, 0xff, 0xdc));
+    QCOMPARE(tip->font(), QApplication::font());
+    const QStringList lines = tip->text().split(QLatin1Char('\n'));
+    if (breaks == QLatin1String("one line")) {
+        QCOMPARE(tip->text(), text);
+    } else {
+        QVERIFY(lines.size() > 1);
+        QCOMPARE(lines.join(breaks), text);
+    }
+    for (const QString &line : lines)
+        QVERIFY2(tip->fontMetrics().horizontalAdvance(line) <= 300, qPrintable(line));
+    QVERIFY(tip->frameGeometry().width() <= tip->screen()->geometry().width() / 2);
 }
 
 void TestPlatform::noWindowOpensOnceTheProgramIsEnding()

@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QFontMetrics>
+#include <QIcon>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -47,6 +49,7 @@ class TestWindows : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void messageWindowLooksAsLaidOut();
+    void onlyTheMessageWindowIsForTheTaskBar();
     void messageShowsWrappedWithOneEmptyLine();
     void emptyMessageShowsOkOnly();
     void onlyOkClosesMessageAndMsgReturns();
@@ -84,6 +87,22 @@ void TestWindows::messageWindowLooksAsLaidOut()
     QVERIFY(form.Command1->autoDefault());
     QCOMPARE(form.Picture1->size(), QSize(60, 46));
     QCOMPARE(form.focusWidget(), form.Command1);
+}
+
+// Task bars list a normal window that belongs to no other; the message window is one, without
+// an icon, not even the main window's. The about window belongs to the main window, and stays
+// out of the task bar.
+void TestWindows::onlyTheMessageWindowIsForTheTaskBar()
+{
+    QWidget main;
+    QPixmap hand(32, 32);
+    hand.fill(Qt::red);
+    main.setWindowIcon(QIcon(hand));
+    Form3 message(&main);
+    QCOMPARE(message.windowType(), Qt::Window);
+    QVERIFY(!message.windowIcon().isNull());
+    QVERIFY(message.windowIcon().pixmap(32, 32).isNull());
+    QCOMPARE(Form4(&main).windowType(), Qt::Dialog);
 }
 
 void TestWindows::messageShowsWrappedWithOneEmptyLine()

@@ -17,9 +17,12 @@ constexpr int WindowHeight = 3210;
 
 } // namespace
 
+// A normal window, not a dialog that belongs to the main window: task bars list it while it is
+// open. Still modal, as every window the game opens.
 Form3::Form3(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
+    setWindowIcon(Platform::NoIcon());
     setFixedSize(Twips::toPixels(WindowWidth), Twips::toPixels(WindowHeight));
     Platform::UseGameLook(this);
 
