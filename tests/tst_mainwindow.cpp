@@ -223,7 +223,7 @@ void TestMainWindow::endingStopsTheRunningHandler()
     QTimer::singleShot(20, &form, [&] { viaExit ? form.Command4->click() : (void)form.close(); });
     bool finished = false;
     const quint64 before = Platform::PumpCount();
-    Platform::RunHandler([&] {
+    Platform::RunHandler(&form, [&] {
         form.RollTheDice();
         finished = true;
     });

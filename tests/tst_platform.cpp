@@ -192,7 +192,7 @@ void TestPlatform::noWindowOpensOnceTheProgramIsEnding()
         shown = dialog.isVisible();
         dialog.accept();
     });
-    Platform::RunHandler([&] {
+    Platform::RunHandler(&dialog, [&] {
         Platform::ShowModal(dialog);
         afterTheWindow = true;
     });
