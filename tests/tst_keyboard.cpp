@@ -181,16 +181,20 @@ void TestKeyboard::keysDuringARollAreClicksAtThatMoment()
 void TestKeyboard::keysAfterAButton_data()
 {
     QTest::addColumn<int>("button");
-    QTest::addColumn<bool>("byMouse");
+    QTest::addColumn<QString>("way");
     QTest::addColumn<QStringList>("opens");
     const QStringList none, hallOfFame = {QStringLiteral("Pipquin - Top Ten Hall of Fame")},
                             about = {QString()};
-    QTest::newRow("New Game clicked") << 0 << true << none;
-    QTest::newRow("Hi Scores clicked") << 1 << true << hallOfFame;
-    QTest::newRow("About clicked") << 2 << true << about;
-    QTest::newRow("New Game by Tab and Enter") << 0 << false << none;
-    QTest::newRow("Hi Scores by Tab and Enter") << 1 << false << hallOfFame;
-    QTest::newRow("About by Tab and Enter") << 2 << false << about;
+    QTest::newRow("New Game clicked") << 0 << "click" << none;
+    QTest::newRow("Hi Scores clicked") << 1 << "click" << hallOfFame;
+    QTest::newRow("About clicked") << 2 << "click" << about;
+    const char *const names[] = {"New Game", "Hi Scores", "About", "Exit"};
+    for (int i = 0; i < 4; ++i) {
+        QTest::addRow("%s pressed, let go outside", names[i]) << i << "press" << none;
+    }
+    QTest::newRow("New Game by Tab and Enter") << 0 << "Tab" << none;
+    QTest::newRow("Hi Scores by Tab and Enter") << 1 << "Tab" << hallOfFame;
+    QTest::newRow("About by Tab and Enter") << 2 << "Tab" << about;
 }
 
 // Whichever way a button was pressed, the keys go back to the game: Space rolls, Enter and the
@@ -198,12 +202,16 @@ void TestKeyboard::keysAfterAButton_data()
 void TestKeyboard::keysAfterAButton()
 {
     QFETCH(int, button);
-    QFETCH(bool, byMouse);
+    QFETCH(QString, way);
     QFETCH(QStringList, opens);
     Form1 &form = *m_form;
     QPushButton *const buttons[] = {form.Command1, form.Command2, form.Command3, form.Command4};
-    if (byMouse) {
+    if (way == QLatin1String("click")) {
         QTest::mouseClick(buttons[button], Qt::LeftButton);
+    } else if (way == QLatin1String("press")) {
+        // A press that the player takes back: the button is not clicked, and keeps no focus.
+        QTest::mousePress(buttons[button], Qt::LeftButton);
+        QTest::mouseRelease(buttons[button], Qt::LeftButton, {}, QPoint(-10, -10));
     } else {
         for (int i = 0; i <= button; ++i)
             press(&form, Qt::Key_Tab);
@@ -256,9 +264,10 @@ void TestKeyboard::keysAfterAWindowCloses()
     } else if (window == QLatin1String("keys")) {
         press(&form, Qt::Key_F1);
     } else {
-        // The end of a game, by a click on its last category.
+        // The end of a game, by a press on its last category that leaves the keyboard where
+        // it is, as a screen reader's does.
         LeaveOnlyChanceFor(form, window == QLatin1String("message") ? 20 : 200);
-        QTest::mouseClick(form.lblDesc[Category::Chance], Qt::LeftButton);
+        form.lblDesc[Category::Chance]->click();
         QCOMPARE(form.lblTopTotal[4]->caption(), QStringLiteral("0")); // the next game
     }
     QCOMPARE(m_answerer->seen, opens);
