@@ -94,12 +94,6 @@ const std::vector<std::pair<const char *, std::function<void(Form1 &)>>> WaysIn 
     {"mouse on New Game", [](Form1 &f) { QTest::mouseClick(f.Command1, Qt::LeftButton); }},
     {"key R", [](Form1 &f) { QTest::keyClick(&f, Qt::Key_R); }},
     {"key 1", [](Form1 &f) { QTest::keyClick(&f, Qt::Key_1); }},
-    {"close event",
-     [](Form1 &f) {
-         QCloseEvent event;
-         QCoreApplication::sendEvent(&f, &event);
-     }},
-    {"close()", [](Form1 &f) { f.close(); }},
     {"action on the roll button", [](Form1 &f) { act(f.picDiceRoll); }},
     {"action on a category", [](Form1 &f) { act(f.lblDesc[0]); }},
     {"action on a die", [](Form1 &f) { act(f.picDice[0]); }},
@@ -109,9 +103,16 @@ const std::vector<std::pair<const char *, std::function<void(Form1 &)>>> WaysIn 
          QTRY_VERIFY(!f.Command1->isDown()); // its click comes a moment later
      }},
     {"click() on New Game", [](Form1 &f) { f.Command1->click(); }},
-    {"click() on Exit", [](Form1 &f) { f.Command4->click(); }},
     {"click() on a category", [](Form1 &f) { f.lblDesc[0]->click(); }},
     {"clicked() of the roll button", [](Form1 &f) { Q_EMIT f.picDiceRoll->clicked(); }},
+    // Last: should one end the program, Qt leaves every event loop for good.
+    {"close event",
+     [](Form1 &f) {
+         QCloseEvent event;
+         QCoreApplication::sendEvent(&f, &event);
+     }},
+    {"close()", [](Form1 &f) { f.close(); }},
+    {"click() on Exit", [](Form1 &f) { f.Command4->click(); }},
 };
 
 } // namespace
