@@ -33,6 +33,7 @@ private Q_SLOTS:
     void toolTipsShowTextAsItIs();
     void noWindowOpensOnceTheProgramIsEnding();
     void connectedHandlersStopTheProgramEnding();
+    void onlyTheModalWindowIsLetIn();
     void clickedControlsAreButtons_data();
     void clickedControlsAreButtons();
     void otherControlsStayAsQtShowsThem();
@@ -216,6 +217,42 @@ void TestPlatform::connectedHandlersStopTheProgramEnding()
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(reached, 2);
     QVERIFY(!past);
+}
+
+// While a modal window is open, the door lets in its handlers and those of a window it opened,
+// no others; a handler that opened the window goes on once it closes.
+void TestPlatform::onlyTheModalWindowIsLetIn()
+{
+    QWidget main;
+    QDialog modal(&main);
+    QWidget fromModal(&modal, Qt::Window);
+    QStringList reached;
+    const auto button = [&](QWidget *window, const QString &name) {
+        auto *button = new QPushButton(name, window);
+        Platform::ConnectHandler(button, &QPushButton::clicked, window,
+                                 [&reached, name] { reached << name; });
+        return button;
+    };
+    QPushButton *inMain = button(&main, QStringLiteral("main"));
+    QPushButton *inModal = button(&modal, QStringLiteral("modal"));
+    QPushButton *inOther = button(&fromModal, QStringLiteral("opened by the modal"));
+    main.show();
+    fromModal.show();
+
+    QTimer::singleShot(0, &modal, [&] {
+        inMain->click();
+        inOther->click();
+        inModal->click();
+        modal.accept();
+    });
+    const bool opened = Platform::RunHandler(&main, [&] {
+        Platform::ShowModal(modal);
+        reached << QStringLiteral("after the modal window");
+    });
+    QVERIFY(opened);
+    inMain->click();
+    QCOMPARE(reached,
+             (QStringList{"opened by the modal", "modal", "after the modal window", "main"}));
 }
 
 void TestPlatform::clickedControlsAreButtons_data()
