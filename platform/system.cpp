@@ -1,10 +1,12 @@
 #include "platform/system.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRect>
@@ -23,6 +25,30 @@ namespace {
 // Where the game's face is missing, and where Qt cannot draw it: a narrow sans, so that every
 // caption still fits its label.
 const QString StandInFamily = QStringLiteral("Liberation Sans Narrow");
+
+// While a modal window is shown: drops the repeats of a key held down that would press its
+// default button or close it, so that the Enter that scored the last category, held a moment
+// too long, does not also confirm the name and close the hall of fame.
+class HeldKeyFilter : public QObject {
+public:
+    explicit HeldKeyFilter(QDialog *dialog) : m_dialog(dialog) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !receiver->isWidgetType())
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const auto *widget = static_cast<QWidget *>(receiver);
+        return key->isAutoRepeat() &&
+               (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                key->key() == Qt::Key_Escape) &&
+               (widget == m_dialog || m_dialog->isAncestorOf(widget));
+    }
+
+private:
+    QDialog *m_dialog;
+};
 
 } // namespace
 
@@ -60,6 +86,7 @@ int ShowModal(QDialog &dialog)
 {
     if (ProgramIsEnding())
         throw ProgramEnding{};
+    const HeldKeyFilter heldKeys(&dialog);
     const int result = dialog.exec();
     if (ProgramIsEnding())
         throw ProgramEnding{};

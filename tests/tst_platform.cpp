@@ -1,6 +1,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QTest>
@@ -34,6 +36,8 @@ private Q_SLOTS:
     void noWindowOpensOnceTheProgramIsEnding();
     void connectedHandlersStopTheProgramEnding();
     void onlyTheModalWindowIsLetIn();
+    void heldKeysDoNotAnswerAModalWindow_data();
+    void heldKeysDoNotAnswerAModalWindow();
     void clickedControlsAreButtons_data();
     void clickedControlsAreButtons();
     void otherControlsStayAsQtShowsThem();
@@ -253,6 +257,46 @@ void TestPlatform::onlyTheModalWindowIsLetIn()
     inMain->click();
     QCOMPARE(reached,
              (QStringList{"opened by the modal", "modal", "after the modal window", "main"}));
+}
+
+void TestPlatform::heldKeysDoNotAnswerAModalWindow_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("autoRepeat");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("Return") << Qt::Key_Return << false << true << "";
+    QTest::newRow("Escape") << Qt::Key_Escape << false << true << "";
+    QTest::newRow("Return held") << Qt::Key_Return << true << false << "";
+    QTest::newRow("keypad Enter held") << Qt::Key_Enter << true << false << "";
+    QTest::newRow("Escape held") << Qt::Key_Escape << true << false << "";
+    QTest::newRow("a letter held") << Qt::Key_A << true << false << "a";
+}
+
+// The repeats of a key held down before a modal window opened neither press its default button
+// nor close it; a text box still takes them.
+void TestPlatform::heldKeysDoNotAnswerAModalWindow()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, autoRepeat);
+    QFETCH(bool, closes);
+    QFETCH(QString, typed);
+    QDialog dialog;
+    auto *edit = new QLineEdit(&dialog);
+    auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    bool closed = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        const QString text = key == Qt::Key_A ? QStringLiteral("a") : QString();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, autoRepeat);
+        QCoreApplication::sendEvent(edit, &press); // the focus is there
+        closed = !dialog.isVisible();
+        dialog.done(QDialog::Rejected);
+    });
+    Platform::ShowModal(dialog);
+    QCOMPARE(closed, closes);
+    QCOMPARE(edit->text(), typed);
 }
 
 void TestPlatform::clickedControlsAreButtons_data()
