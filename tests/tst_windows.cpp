@@ -284,8 +284,9 @@ void TestWindows::aboutClosesOnItsKeys_data()
     QTest::newRow("keypad Enter") << Qt::Key_Enter << false << true;
     QTest::newRow("Space") << Qt::Key_Space << false << true;
     QTest::newRow("Escape") << Qt::Key_Escape << false << true;
-    // The repeats of the Enter that pressed "About" come after the window opened.
+    // The repeats of the key that pressed "About" come after the window opened.
     QTest::newRow("Return held") << Qt::Key_Return << true << false;
+    QTest::newRow("Space held") << Qt::Key_Space << true << false;
     QTest::newRow("another key") << Qt::Key_A << false << false;
 }
 
