@@ -1,12 +1,14 @@
 #include "platform/system.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QIconEngine>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
@@ -41,6 +43,30 @@ public:
     }
     QIconEngine *clone() const override { return new NoIconEngine; }
     bool isNull() override { return false; }
+};
+
+// While a modal window is shown: drops the repeats of a key held down that would press its
+// default button or close it, so that the Enter that scored the last category, held a moment
+// too long, does not also confirm the name and close the hall of fame.
+class HeldKeyFilter : public QObject {
+public:
+    explicit HeldKeyFilter(QDialog *dialog) : m_dialog(dialog) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !receiver->isWidgetType())
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const auto *widget = static_cast<QWidget *>(receiver);
+        return key->isAutoRepeat() &&
+               (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                key->key() == Qt::Key_Escape) &&
+               (widget == m_dialog || m_dialog->isAncestorOf(widget));
+    }
+
+private:
+    QDialog *m_dialog;
 };
 
 } // namespace
@@ -84,6 +110,7 @@ int ShowModal(QDialog &dialog)
 {
     if (ProgramIsEnding())
         throw ProgramEnding{};
+    const HeldKeyFilter heldKeys(&dialog);
     const int result = dialog.exec();
     if (ProgramIsEnding())
         throw ProgramEnding{};

@@ -6,6 +6,7 @@
 #include "play/tray.h"
 #include "windows/form3.h"
 #include "windows/form4.h"
+#include "windows/keyswindow.h"
 
 // The four command buttons, and the two ways the end of a game speaks to the player. Every
 // window they open lives only while it is shown: each call builds one afresh, and it is gone
@@ -14,6 +15,7 @@
 // "New Game": the game under way is dropped, not compared with the hall of fame.
 void Form1::Command1_Click()
 {
+    setFocus(); // the keys play the new game, by whatever way it was started
     if (m_busy)
         return;
     ResetScorecard();
@@ -39,6 +41,13 @@ void Form1::ShowHallOfFame(int newEntry)
 void Form1::Command3_Click()
 {
     Form4 form(this);
+    Platform::ShowModal(form);
+}
+
+// F1: the list of keys.
+void Form1::ShowKeys()
+{
+    KeysWindow form(this);
     Platform::ShowModal(form);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include "platform/handler.h"
 #include "platform/pump.h"
 
 Form1::Form1(QWidget *parent) : QWidget(parent)
@@ -14,10 +15,16 @@ Form1::~Form1() = default;
 
 // Exit and the title bar's close both end here. Whatever handler is suspended in a pause
 // stops at its next pump, and the program leaves its event loop. While a modal window is
-// open, Qt refuses the close request before it gets here.
-// Runs no handler: it only marks the end, which the running handler meets at its next pump.
+// open, the close is refused, as any other way in.
 void Form1::closeEvent(QCloseEvent *event)
 {
-    event->accept();
-    Platform::EndProgram();
+    event->setAccepted(Platform::RunHandler(this, [] { Platform::EndProgram(); }));
+}
+
+// Whatever window closes, the keys come back to the game, not to the button that opened it.
+bool Form1::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowUnblocked)
+        setFocus();
+    return QWidget::event(event);
 }

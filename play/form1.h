@@ -93,6 +93,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -102,6 +103,7 @@ private:
     void ConnectEvents();
     void EndOfGame();
     void ShowHallOfFame(int newEntry = -1);
+    void ShowKeys();
     void StartNextTurn();
     void MoveCategoryFocus(int step);
     void ShowCategoryFocus();

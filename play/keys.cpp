@@ -9,10 +9,11 @@
 // The keyboard does what the mouse does, through the very same clicks, so every rule and every
 // guard applies alike: 1 to 5 click a die, R or Space the roll button, Enter the category the
 // keyboard stands on, which the arrow keys move through the open categories (Home and End: the
-// first and the last). A click that the
-// mouse could not make at that moment (a hidden roll button, a category while its frame is
-// disabled) is not made. The main window itself holds the keyboard focus: the captions are
-// disabled with their frames during every roll, and a focused caption would lose the focus.
+// first and the last); F1 shows the list of keys. A click that the mouse could not make at that
+// moment (a hidden roll button, a category while its frame is disabled) is not made. The main
+// window itself holds the keyboard focus: the captions are disabled with their frames during
+// every roll, and a focused caption would lose the focus. A key held down acts once: its
+// repeats would spend every roll and flip a die back and forth.
 
 void Form1::keyPressEvent(QKeyEvent *event)
 {
@@ -21,8 +22,11 @@ void Form1::keyPressEvent(QKeyEvent *event)
         return;
     }
     const int key = event->key();
-    Platform::RunHandler([&] {
-        if (key >= Qt::Key_1 && key <= Qt::Key_5) {
+    const bool repeat = event->isAutoRepeat();
+    Platform::RunHandler(this, [&] {
+        if (repeat) {
+            return;
+        } else if (key >= Qt::Key_1 && key <= Qt::Key_5) {
             picDice[key - Qt::Key_1]->click();
         } else if (key == Qt::Key_R || key == Qt::Key_Space) {
             picDiceRoll->click();
@@ -42,6 +46,8 @@ void Form1::keyPressEvent(QKeyEvent *event)
                 MoveCategoryFocus(0);
             else if (k >= 0)
                 lblDesc[k]->click();
+        } else if (key == Qt::Key_F1) {
+            ShowKeys();
         } else {
             event->ignore();
         }

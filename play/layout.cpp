@@ -164,8 +164,10 @@ void Form1::CreateControls()
     for (int i = 0; i < 4; ++i) {
         *buttons[i] = new QPushButton(QLatin1String(commands[i]), this);
         (*buttons[i])->setGeometry(Twips::rect(3300, 120 + 420 * i, 1035, 375));
-        // Enter presses the focused button, as in any dialog of the desktop.
+        // Enter presses the focused button, as in any dialog of the desktop. Only Tab gives
+        // it the focus: after a click the keys still play the game.
         (*buttons[i])->setAutoDefault(true);
+        (*buttons[i])->setFocusPolicy(Qt::TabFocus);
     }
     Picture1 = makePicture(this, MakePicture(Art::Logo()), 3420, 4620);
     DescribeControls();

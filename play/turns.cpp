@@ -26,7 +26,7 @@ void Form1::Form_Load()
     // A click that slips in through the start-up's pumps waits for the game to open, as
     // during any other flash or roll.
     const QScopedValueRollback busy(m_busy, true);
-    Platform::RunHandler([this] {
+    Platform::RunHandler(this, [this] {
         SetAllStates(LampOff);
         ResetScorecard();
         ResetDisplay();

@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -62,6 +63,50 @@ void putHeld(Form1 &form, const std::array<qint16, 5> &faces)
     }
 }
 
+// Everything of the game that a way in could change.
+QString gameState(const Form1 &form)
+{
+    QStringList state = {QString::number(RollNumber)};
+    for (int i = 0; i < 5; ++i)
+        state << QStringLiteral("%1/%2").arg(Dice[i]).arg(lamp(form, i));
+    for (int k = 0; k < Category::Count; ++k)
+        state << QString::number(form.lblDesc[k]->colour()) + form.lblSubScore[k]->caption();
+    state << form.lblTopTotal[4]->caption() << QString::number(form.isVisible())
+          << QString::number(Platform::ProgramIsEnding());
+    return state.join(QLatin1Char(' '));
+}
+
+// The ways into the main window.
+const std::vector<std::pair<const char *, std::function<void(Form1 &)>>> WaysIn = {
+    // Qt keeps the desktop's clicks and keys from a window under a modal one; these are
+    // delivered all the same.
+    {"mouse on the roll button",
+     [](Form1 &f) { QTest::mouseClick(f.picDiceRoll, Qt::LeftButton); }},
+    {"mouse on a category", [](Form1 &f) { QTest::mouseClick(f.lblDesc[0], Qt::LeftButton); }},
+    {"mouse on New Game", [](Form1 &f) { QTest::mouseClick(f.Command1, Qt::LeftButton); }},
+    {"key R", [](Form1 &f) { QTest::keyClick(&f, Qt::Key_R); }},
+    {"key 1", [](Form1 &f) { QTest::keyClick(&f, Qt::Key_1); }},
+    {"action on the roll button", [](Form1 &f) { act(f.picDiceRoll); }},
+    {"action on a category", [](Form1 &f) { act(f.lblDesc[0]); }},
+    {"action on a die", [](Form1 &f) { act(f.picDice[0]); }},
+    {"action on New Game",
+     [](Form1 &f) {
+         act(f.Command1);
+         QTRY_VERIFY(!f.Command1->isDown()); // its click comes a moment later
+     }},
+    {"click() on New Game", [](Form1 &f) { f.Command1->click(); }},
+    {"click() on a category", [](Form1 &f) { f.lblDesc[0]->click(); }},
+    {"clicked() of the roll button", [](Form1 &f) { Q_EMIT f.picDiceRoll->clicked(); }},
+    // Last: should one end the program, Qt leaves every event loop for good.
+    {"close event",
+     [](Form1 &f) {
+         QCloseEvent event;
+         QCoreApplication::sendEvent(&f, &event);
+     }},
+    {"close()", [](Form1 &f) { f.close(); }},
+    {"click() on Exit", [](Form1 &f) { f.Command4->click(); }},
+};
+
 } // namespace
 
 // The main window as assistive technology reads it through QAccessible, and played through
@@ -81,6 +126,8 @@ private Q_SLOTS:
     void afterTheThirdRoll();
     void keyboardFocusIsReadAsFocus();
     void endOfAGame();
+    void nothingActsUnderAModalWindow_data();
+    void nothingActsUnderAModalWindow();
 
 private:
     ThrowAwaySettings m_settings;
@@ -99,6 +146,7 @@ void TestAccessibility::initTestCase()
 // Every case starts on a fresh game.
 void TestAccessibility::init()
 {
+    m_answerer->seen.clear();
     m_form->Command1_Click();
 }
 
@@ -345,6 +393,40 @@ void TestAccessibility::endOfAGame()
                           QString::number(LampOff), "roll disabled"}));
     QCOMPARE(name(form.lblTopTotal[4]), QStringLiteral("Grand total: 0"));
     QVERIFY(name(form.lblDesc[Category::Chance]).startsWith(QLatin1String("Chance: open, scores")));
+}
+
+void TestAccessibility::nothingActsUnderAModalWindow_data()
+{
+    QTest::addColumn<int>("way");
+    for (size_t i = 0; i < WaysIn.size(); ++i)
+        QTest::newRow(WaysIn[i].first) << int(i);
+}
+
+// While the hall of fame is open, no way into the main window changes the game or ends it,
+// and the hall of fame itself still answers.
+void TestAccessibility::nothingActsUnderAModalWindow()
+{
+    QFETCH(int, way);
+    Form1 &form = *m_form;
+    act(form.picDiceRoll);
+    act(form.picDice[1]);
+    const QString before = gameState(form);
+    QString during;
+    m_answerer->onOpen = [&](QWidget *) {
+        WaysIn[way].second(form);
+        QCoreApplication::processEvents();
+        during = gameState(form);
+    };
+    form.Command2->click();
+    m_answerer->onOpen = nullptr;
+    const QString after = gameState(form);
+    if (Platform::ProgramIsEnding()) { // for the cases that follow
+        Platform::ResetProgramEnding();
+        form.show();
+    }
+    QCOMPARE(m_answerer->seen, QStringList{"Pipquin - Top Ten Hall of Fame"});
+    QCOMPARE(during, before);
+    QCOMPARE(after, before);
 }
 
 QTEST_MAIN(TestAccessibility)

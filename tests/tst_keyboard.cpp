@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include "halloffame/hiscores.h"
+#include "lastturn.h"
 #include "platform/pump.h"
 #include "play/form1.h"
 #include "play/tray.h"
@@ -36,6 +38,13 @@ int cued(const Form1 &form)
     return -1;
 }
 
+// Sends a key to whatever holds the keyboard focus, as the desktop does, auto-repeat and all.
+void sendKey(QEvent::Type type, Qt::Key key, bool autoRepeat)
+{
+    QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
+    QCoreApplication::sendEvent(QApplication::focusWidget(), &event);
+}
+
 } // namespace
 
 // The whole game by keys alone, under the same rules as the mouse.
@@ -49,7 +58,12 @@ private Q_SLOTS:
     void diceAndRollKeys();
     void arrowsGoRoundTheOpenCategories();
     void keysDuringARollAreClicksAtThatMoment();
-    void buttonsKeepTheirKeys();
+    void keysAfterAButton_data();
+    void keysAfterAButton();
+    void keysAfterAWindowCloses_data();
+    void keysAfterAWindowCloses();
+    void heldKeyActsOnce_data();
+    void heldKeyActsOnce();
     void wholeGameByKeys();
 
 private:
@@ -156,26 +170,132 @@ void TestKeyboard::keysDuringARollAreClicksAtThatMoment()
     QCOMPARE(RollNumber, qint16(1));
 }
 
-// Tab reaches the four buttons; Space and Enter press the one that holds the focus.
-void TestKeyboard::buttonsKeepTheirKeys()
+void TestKeyboard::keysAfterAButton_data()
 {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QStringList>("opens");
+    const QStringList none, hallOfFame = {QStringLiteral("Pipquin - Top Ten Hall of Fame")},
+                            about = {QString()};
+    QTest::newRow("New Game clicked") << 0 << "click" << none;
+    QTest::newRow("Hi Scores clicked") << 1 << "click" << hallOfFame;
+    QTest::newRow("About clicked") << 2 << "click" << about;
+    const char *const names[] = {"New Game", "Hi Scores", "About", "Exit"};
+    for (int i = 0; i < 4; ++i) {
+        QTest::addRow("%s pressed, let go outside", names[i]) << i << "press" << none;
+    }
+    QTest::newRow("New Game by Tab and Enter") << 0 << "Tab" << none;
+    QTest::newRow("Hi Scores by Tab and Enter") << 1 << "Tab" << hallOfFame;
+    QTest::newRow("About by Tab and Enter") << 2 << "Tab" << about;
+}
+
+// Whichever way a button was pressed, the keys go back to the game: Space rolls, Enter and the
+// arrows work the categories, and the button is not pressed again.
+void TestKeyboard::keysAfterAButton()
+{
+    QFETCH(int, button);
+    QFETCH(QString, way);
+    QFETCH(QStringList, opens);
+    Form1 &form = *m_form;
+    QPushButton *const buttons[] = {form.Command1, form.Command2, form.Command3, form.Command4};
+    if (way == QLatin1String("click")) {
+        QTest::mouseClick(buttons[button], Qt::LeftButton);
+    } else if (way == QLatin1String("press")) {
+        // A press that the player takes back: the button is not clicked, and keeps no focus.
+        QTest::mousePress(buttons[button], Qt::LeftButton);
+        QTest::mouseRelease(buttons[button], Qt::LeftButton, {}, QPoint(-10, -10));
+    } else {
+        for (int i = 0; i <= button; ++i)
+            press(&form, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), buttons[button]);
+        press(&form, Qt::Key_Return);
+    }
+    QCOMPARE(m_answerer->seen, opens);
+    QCOMPARE(RollNumber, qint16(1));
+
+    press(&form, Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), &form);
+    QCOMPARE(RollNumber, qint16(2));
+    press(&form, Qt::Key_Down);
+    const int k = cued(form);
+    QVERIFY(k >= 0);
+    press(&form, Qt::Key_Return);
+    QCOMPARE(form.lblDesc[k]->colour(), Colour(0));
+    QCOMPARE(m_answerer->seen, opens);
+}
+
+void TestKeyboard::keysAfterAWindowCloses_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("opens");
+    QTest::newRow("hall of fame") << "hall of fame"
+                                  << QStringList{"Pipquin - Top Ten Hall of Fame"};
+    QTest::newRow("about") << "about" << QStringList{QString()};
+    QTest::newRow("keys") << "keys" << QStringList{"Pipquin - Keys"};
+    QTest::newRow("message") << "message" << QStringList{"Pipquin"};
+    QTest::newRow("name prompt") << "name prompt"
+                                 << QStringList{"Pipquin - New Hi Score!!!",
+                                                "Pipquin - Top Ten Hall of Fame"};
+}
+
+// Whatever window opened while Tab had put the keyboard on a button, the keys play the game
+// once it is closed.
+void TestKeyboard::keysAfterAWindowCloses()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, opens);
     Form1 &form = *m_form;
     press(&form, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form.Command1);
     press(&form, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form.Command2);
+    if (window == QLatin1String("hall of fame")) {
+        press(&form, Qt::Key_Space);
+    } else if (window == QLatin1String("about")) {
+        press(&form, Qt::Key_Tab);
+        press(&form, Qt::Key_Return);
+    } else if (window == QLatin1String("keys")) {
+        press(&form, Qt::Key_F1);
+    } else {
+        // The end of a game, by a press on its last category that leaves the keyboard where
+        // it is, as a screen reader's does.
+        LeaveOnlyChanceFor(form, window == QLatin1String("message") ? 20 : 200);
+        form.lblDesc[Category::Chance]->click();
+        QCOMPARE(form.lblTopTotal[4]->caption(), QStringLiteral("0")); // the next game
+    }
+    QCOMPARE(m_answerer->seen, opens);
+
     press(&form, Qt::Key_Space);
-    press(&form, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form.Command3);
-    press(&form, Qt::Key_Return);
-    QCOMPARE(m_answerer->seen,
-             (QStringList{QStringLiteral("Pipquin - Top Ten Hall of Fame"), QString()}));
-    // Back to the game: Shift+Tab round to the main window, whose keys play again.
-    for (int i = 0; i < 3; ++i)
-        press(&form, Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), &form);
-    press(&form, Qt::Key_R);
     QCOMPARE(RollNumber, qint16(2));
+    QCOMPARE(m_answerer->seen, opens);
+}
+
+void TestKeyboard::heldKeyActsOnce_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("R") << Qt::Key_R;
+    QTest::newRow("digit") << Qt::Key_3;
+}
+
+// Held down, a key sends its press again and again, each with a release, as X does: it acts
+// only on the first.
+void TestKeyboard::heldKeyActsOnce()
+{
+    QFETCH(Qt::Key, key);
+    Form1 &form = *m_form;
+    QCOMPARE(QApplication::focusWidget(), &form);
+    sendKey(QEvent::KeyPress, key, false);
+    for (int i = 0; i < 3; ++i) {
+        sendKey(QEvent::KeyRelease, key, true);
+        sendKey(QEvent::KeyPress, key, true);
+    }
+    sendKey(QEvent::KeyRelease, key, false);
+    if (key == Qt::Key_R) {
+        QCOMPARE(RollNumber, qint16(2));
+    } else {
+        QCOMPARE(RollNumber, qint16(1));
+        QCOMPARE(lamp(form, 2), LampHeld);
+    }
 }
 
 // Thirteen categories and more, each scored by keys; the end of the game answered by keys too.

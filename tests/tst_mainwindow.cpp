@@ -238,7 +238,7 @@ void TestMainWindow::endingStopsTheRunningHandler()
     });
     bool finished = false;
     const quint64 before = Platform::PumpCount();
-    Platform::RunHandler([&] {
+    Platform::RunHandler(&form, [&] {
         form.RollTheDice();
         finished = true;
     });

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -44,6 +46,9 @@ private Q_SLOTS:
     void toolTipsShowTextAsItIs();
     void noWindowOpensOnceTheProgramIsEnding();
     void connectedHandlersStopTheProgramEnding();
+    void onlyTheModalWindowIsLetIn();
+    void heldKeysDoNotAnswerAModalWindow_data();
+    void heldKeysDoNotAnswerAModalWindow();
     void clickedControlsAreButtons_data();
     void clickedControlsAreButtons();
     void otherControlsStayAsQtShowsThem();
@@ -355,7 +360,7 @@ void TestPlatform::noWindowOpensOnceTheProgramIsEnding()
         shown = dialog.isVisible();
         dialog.accept();
     });
-    Platform::RunHandler([&] {
+    Platform::RunHandler(&dialog, [&] {
         Platform::ShowModal(dialog);
         afterTheWindow = true;
     });
@@ -379,6 +384,82 @@ void TestPlatform::connectedHandlersStopTheProgramEnding()
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(reached, 2);
     QVERIFY(!past);
+}
+
+// While a modal window is open, the door lets in its handlers and those of a window it opened,
+// no others; a handler that opened the window goes on once it closes.
+void TestPlatform::onlyTheModalWindowIsLetIn()
+{
+    QWidget main;
+    QDialog modal(&main);
+    QWidget fromModal(&modal, Qt::Window);
+    QStringList reached;
+    const auto button = [&](QWidget *window, const QString &name) {
+        auto *button = new QPushButton(name, window);
+        Platform::ConnectHandler(button, &QPushButton::clicked, window,
+                                 [&reached, name] { reached << name; });
+        return button;
+    };
+    QPushButton *inMain = button(&main, QStringLiteral("main"));
+    QPushButton *inModal = button(&modal, QStringLiteral("modal"));
+    QPushButton *inOther = button(&fromModal, QStringLiteral("opened by the modal"));
+    main.show();
+    fromModal.show();
+
+    QTimer::singleShot(0, &modal, [&] {
+        inMain->click();
+        inOther->click();
+        inModal->click();
+        modal.accept();
+    });
+    const bool opened = Platform::RunHandler(&main, [&] {
+        Platform::ShowModal(modal);
+        reached << QStringLiteral("after the modal window");
+    });
+    QVERIFY(opened);
+    inMain->click();
+    QCOMPARE(reached,
+             (QStringList{"opened by the modal", "modal", "after the modal window", "main"}));
+}
+
+void TestPlatform::heldKeysDoNotAnswerAModalWindow_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("autoRepeat");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("Return") << Qt::Key_Return << false << true << "";
+    QTest::newRow("Escape") << Qt::Key_Escape << false << true << "";
+    QTest::newRow("Return held") << Qt::Key_Return << true << false << "";
+    QTest::newRow("keypad Enter held") << Qt::Key_Enter << true << false << "";
+    QTest::newRow("Escape held") << Qt::Key_Escape << true << false << "";
+    QTest::newRow("a letter held") << Qt::Key_A << true << false << "a";
+}
+
+// The repeats of a key held down before a modal window opened neither press its default button
+// nor close it; a text box still takes them.
+void TestPlatform::heldKeysDoNotAnswerAModalWindow()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, autoRepeat);
+    QFETCH(bool, closes);
+    QFETCH(QString, typed);
+    QDialog dialog;
+    auto *edit = new QLineEdit(&dialog);
+    auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    bool closed = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        const QString text = key == Qt::Key_A ? QStringLiteral("a") : QString();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, autoRepeat);
+        QCoreApplication::sendEvent(edit, &press); // the focus is there
+        closed = !dialog.isVisible();
+        dialog.done(QDialog::Rejected);
+    });
+    Platform::ShowModal(dialog);
+    QCOMPARE(closed, closes);
+    QCOMPARE(edit->text(), typed);
 }
 
 void TestPlatform::clickedControlsAreButtons_data()

@@ -1,6 +1,8 @@
 #include <QApplication>
+#include <QFile>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -16,6 +18,7 @@
 #include "testsupport.h"
 #include "windows/form3.h"
 #include "windows/form4.h"
+#include "windows/keyswindow.h"
 
 namespace {
 
@@ -60,6 +63,11 @@ private Q_SLOTS:
     void aboutWindowLooksAsLaidOut();
     void aboutClosesOnAnyPress_data();
     void aboutClosesOnAnyPress();
+    void aboutClosesOnItsKeys_data();
+    void aboutClosesOnItsKeys();
+    void keysWindowListsTheReadmeTable();
+    void keysWindowCloses_data();
+    void keysWindowCloses();
     void photoMatchesItsDescription();
 
 private:
@@ -284,6 +292,123 @@ void TestWindows::aboutClosesOnAnyPress()
     };
     showAbout(main);
     QVERIFY(closed);
+}
+
+void TestWindows::aboutClosesOnItsKeys_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("autoRepeat");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Return") << Qt::Key_Return << false << true;
+    QTest::newRow("keypad Enter") << Qt::Key_Enter << false << true;
+    QTest::newRow("Space") << Qt::Key_Space << false << true;
+    QTest::newRow("Escape") << Qt::Key_Escape << false << true;
+    // The repeats of the key that pressed "About" come after the window opened.
+    QTest::newRow("Return held") << Qt::Key_Return << true << false;
+    QTest::newRow("Space held") << Qt::Key_Space << true << false;
+    QTest::newRow("another key") << Qt::Key_A << false << false;
+}
+
+void TestWindows::aboutClosesOnItsKeys()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, autoRepeat);
+    QFETCH(bool, closes);
+    QWidget main;
+    bool answered = false, closed = false;
+    ModalAnswerer answerer;
+    answerer.onOpen = [&](QWidget *modal) {
+        answered = true;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
+        // Nothing in the window takes the focus: keys go to the window itself.
+        QCoreApplication::sendEvent(modal, &press);
+        closed = !modal->isVisible();
+    };
+    showAbout(main);
+    QVERIFY(answered);
+    QCOMPARE(closed, closes);
+}
+
+// The game's keys in the game itself, as the README lists them: every row of its table, in its
+// order, each laid out whole in the window, above OK.
+void TestWindows::keysWindowListsTheReadmeTable()
+{
+    QFile readme(QStringLiteral(README_PATH));
+    QVERIFY(readme.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(readme.readAll()).split(QLatin1Char('\n'));
+    const qsizetype heading = lines.indexOf(QStringLiteral("| Key | Does |"));
+    QVERIFY(heading >= 0);
+    QStringList keys, does;
+    for (qsizetype i = heading + 2; i < lines.size() && lines[i].startsWith(QLatin1Char('|'));
+         ++i) {
+        const QStringList cells = lines[i].split(QStringLiteral(" | "));
+        keys << cells[0].mid(2);
+        does << cells[1].chopped(2);
+    }
+    QVERIFY(keys.contains(QStringLiteral("F1")));
+
+    KeysWindow form;
+    QStringList shownKeys, shownDoes;
+    for (Label *label : form.lblKeys)
+        shownKeys << label->caption();
+    for (Label *label : form.lblDoes)
+        shownDoes << label->caption();
+    QCOMPARE(shownKeys, keys);
+    QCOMPARE(shownDoes, does);
+
+    const QRect inside = form.rect();
+    int bottom = 0;
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        for (Label *label : {form.lblKeys[i], form.lblDoes[i]}) {
+            QVERIFY(inside.contains(label->geometry()));
+            QVERIFY(label->height() >= label->heightForWidth(label->width()));
+            QVERIFY(label->width() >= label->minimumSizeHint().width());
+            QVERIFY(label->y() >= bottom);
+        }
+        QVERIFY(form.lblKeys[i]->geometry().right() < form.lblDoes[i]->x());
+        bottom = form.lblDoes[i]->geometry().bottom() + 1;
+    }
+    QVERIFY(form.Command1->y() >= bottom);
+    QVERIFY(inside.contains(form.Command1->geometry()));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Pipquin - Keys"));
+    QCOMPARE(form.palette().color(QPalette::Window), QColor(192, 192, 192));
+}
+
+void TestWindows::keysWindowCloses_data()
+{
+    QTest::addColumn<Qt::Key>("key"); // none: a click on OK
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("OK") << Qt::Key_unknown << true;
+    QTest::newRow("Return") << Qt::Key_Return << true;
+    QTest::newRow("keypad Enter") << Qt::Key_Enter << true;
+    QTest::newRow("Escape") << Qt::Key_Escape << true;
+    QTest::newRow("another key") << Qt::Key_A << false;
+}
+
+void TestWindows::keysWindowCloses()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, closes);
+    QWidget main;
+    bool answered = false, closed = false;
+    ModalAnswerer answerer;
+    answerer.onOpen = [&](QWidget *modal) {
+        auto *form = qobject_cast<KeysWindow *>(modal);
+        if (!form)
+            return;
+        answered = true;
+        QCOMPARE(QApplication::focusWidget(), form->Command1);
+        if (key == Qt::Key_unknown)
+            QTest::mouseClick(form->Command1, Qt::LeftButton);
+        else
+            QTest::keyClick(form->windowHandle(), key,
+                            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        closed = !form->isVisible();
+    };
+    KeysWindow form(&main);
+    Platform::ShowModal(form);
+    QVERIFY(answered);
+    QCOMPARE(closed, closes);
 }
 
 void TestWindows::photoMatchesItsDescription()

@@ -1,5 +1,6 @@
 #include "windows/form4.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -64,4 +65,15 @@ void Form4::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
     close();
+}
+
+void Form4::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) {
+        QDialog::keyPressEvent(event);
+    } else if (!event->isAutoRepeat()) {
+        // The repeats of the Enter that opened the window must not close it.
+        close();
+    }
 }

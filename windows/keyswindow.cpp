@@ -1,0 +1,86 @@
+#include "windows/keyswindow.h"
+
+#include <QPushButton>
+
+#include "platform/handler.h"
+#include "platform/look.h"
+#include "platform/system.h"
+#include "platform/twips.h"
+#include "windows/keytable.h"
+
+namespace {
+
+// Places and widths, in twips; the heights follow the text.
+constexpr int Margin = 180;
+constexpr int Gap = 240;
+constexpr int RowGap = 60;
+constexpr int DoesWidth = 4200;
+constexpr int ButtonWidth = 1035;
+constexpr int ButtonHeight = 375;
+
+} // namespace
+
+QList<QStringList> KeysWindow::Table()
+{
+    QList<QStringList> rows;
+    const QStringList lines = QString::fromUtf8(ReadmeKeyTable).split(QLatin1Char('\n'));
+    // The heading and the rule under it come first.
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        QStringList cells = lines[i].split(QLatin1Char('|'));
+        if (cells.size() < 4)
+            continue;
+        QStringList row;
+        for (QString cell : cells.mid(1, 2))
+            row << cell.remove(QLatin1Char('`')).trimmed();
+        rows << row;
+    }
+    return rows;
+}
+
+KeysWindow::KeysWindow(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint)
+{
+    Platform::UseGameLook(this);
+    setWindowTitle(Platform::AppTitle() + QStringLiteral(" - Keys"));
+
+    // OK first, so that it holds the focus and Enter presses it.
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setFocus();
+    Platform::ConnectHandler(Command1, &QPushButton::clicked, this, [this] { accept(); });
+
+    const QList<QStringList> table = Table();
+    int keysWidth = 0;
+    for (const QStringList &row : table) {
+        auto *keys = new Label(this);
+        keys->setCaption(row.value(0));
+        keys->setWordWrap(false);
+        keysWidth = qMax(keysWidth, keys->sizeHint().width());
+        auto *does = new Label(this);
+        does->setCaption(row.value(1));
+        lblKeys << keys;
+        lblDoes << does;
+    }
+
+    const int left = Twips::toPixels(Margin);
+    const int doesLeft = left + keysWidth + Twips::toPixels(Gap);
+    const int doesWidth = Twips::toPixels(DoesWidth);
+    int top = Twips::toPixels(Margin);
+    for (qsizetype i = 0; i < lblKeys.size(); ++i) {
+        const int height = lblDoes[i]->heightForWidth(doesWidth);
+        lblKeys[i]->setGeometry(left, top, keysWidth, height);
+        lblDoes[i]->setGeometry(doesLeft, top, doesWidth, height);
+        top += height + Twips::toPixels(RowGap);
+    }
+    const int width = doesLeft + doesWidth + left;
+    top += Twips::toPixels(Margin - RowGap);
+    const QSize button(Twips::toPixels(ButtonWidth), Twips::toPixels(ButtonHeight));
+    Command1->setGeometry(QRect(QPoint((width - button.width()) / 2, top), button));
+    setFixedSize(width, top + button.height() + Twips::toPixels(Margin));
+}
+
+void KeysWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    Platform::CentreOnScreen(this);
+}
