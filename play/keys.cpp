@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "platform/handler.h"
+#include "platform/screenreader.h"
 #include "rules/scoreslots.h"
 
 // The keyboard does what the mouse does, through the very same clicks, so every rule and every
@@ -54,12 +55,14 @@ void Form1::focusInEvent(QFocusEvent *event)
 {
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
         m_showFocus = true;
-    ShowCategoryFocus();
     QWidget::focusInEvent(event);
+    ShowCategoryFocus();
+    AnnounceFocus();
 }
 
 void Form1::focusOutEvent(QFocusEvent *event)
 {
+    m_news->letGo();
     ShowCategoryFocus();
     QWidget::focusOutEvent(event);
 }
@@ -90,6 +93,7 @@ void Form1::MoveCategoryFocus(int step)
     m_focusedCategory = k;
     m_showFocus = true;
     ShowCategoryFocus();
+    TellCategoryFocus();
 }
 
 void Form1::ShowCategoryFocus()
