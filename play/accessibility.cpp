@@ -39,9 +39,6 @@ QString categoryName(const Label *caption)
 void Form1::DescribeControls()
 {
     m_news = new Announcer(this);
-    Platform::SetAccessibleContainer(fraDice, QAccessible::Grouping, QStringLiteral("Dice"));
-    Platform::SetAccessibleContainer(fraTopScorecard, QAccessible::Grouping);
-    Platform::SetAccessibleContainer(fraBottomScorecard, QAccessible::Grouping);
     // The image library, the lamps (each die says whether it is held), the shadows, the logo,
     // and the captions of totals whose names say them.
     for (PictureBox *box : BaseDice)
