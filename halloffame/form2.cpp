@@ -8,6 +8,7 @@
 #include "platform/label.h"
 #include "platform/look.h"
 #include "platform/picturebox.h"
+#include "platform/screenreader.h"
 #include "platform/shape.h"
 #include "platform/system.h"
 #include "platform/twips.h"
@@ -41,6 +42,7 @@ QPushButton *makeButton(QWidget *parent, const QString &caption, QRect twips)
 Form2::Form2(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
+    Platform::SetAccessibleContainer(this, QAccessible::Dialog);
     setFixedSize(Twips::toPixels(WindowWidth), Twips::toPixels(WindowHeight));
     Platform::UseGameLook(this);
 
@@ -49,6 +51,7 @@ Form2::Form2(QWidget *parent)
     Picture1 = new PictureBox(this);
     Picture1->move(Twips::toPixels(120), Twips::toPixels(180));
     Picture1->setPicture(MakePicture(Art::Logo()));
+    Platform::LeaveOutOfAccessibility(Picture1);
     Command2 =
         makeButton(this, QStringLiteral("Reset Hi Scores"), Twips::rect(1140, 2940, 1755, 375));
     setTabOrder(Command1, Command2);
@@ -57,12 +60,16 @@ Form2::Form2(QWidget *parent)
     // The mark of a new entry: a navy band under its row, which then reads in white.
     m_mark = new Shape(Shape::Style::Solid, QColor(0, 0, 128), this);
     m_mark->hide();
+    Platform::LeaveOutOfAccessibility(m_mark);
     for (int i = 0; i < 10; ++i) {
         const int top = 180 + 240 * i;
         lblPos[i] = makeLabel(this, Twips::rect(1140, top, 195, 255), Qt::AlignRight);
         lblName[i] = makeLabel(this, Twips::rect(1500, top, 2475, 195), Qt::AlignLeft);
         lblName[i]->setElided(true);
         lblScore[i] = makeLabel(this, Twips::rect(4260, top, 495, 195), Qt::AlignRight);
+        // The name's label reads the whole row, once.
+        Platform::LeaveOutOfAccessibility(lblPos[i]);
+        Platform::LeaveOutOfAccessibility(lblScore[i]);
     }
     Label1 = makeLabel(this, Twips::rect(120, 3480, 5055, 495), Qt::AlignLeft);
     Label1->setCaption(QStringLiteral("Look out for more free games from the makers of Pipquin."));
@@ -92,10 +99,12 @@ void Form2::ShowScores()
         lblName[i]->setCaption(entry.Name);
         lblScore[i]->setCaption(entry.Score);
         // A name may be longer than its label shows: the row's tooltip has it whole, and so
-        // has what a screen reader says of each label of the row.
+        // has what a screen reader says of the row.
         const Colour text = i == m_marked ? Rgb(255, 255, 255) : SystemTextColour;
-        const QString row =
+        QString row =
             QStringLiteral("Rank %1: %2, %3").arg(QString::number(i + 1), entry.Name, entry.Score);
+        if (i == m_marked)
+            row += QStringLiteral(", your new entry");
         const QString what =
             i == m_marked ? QStringLiteral("Your new entry") : QStringLiteral("Hall of fame entry");
         for (Label *label : {lblPos[i], lblName[i], lblScore[i]}) {

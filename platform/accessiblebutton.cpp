@@ -18,6 +18,9 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
+        // The tooltip says to the eye what the name says in words: it is not a description too.
+        if (t == QAccessible::Description)
+            return widget()->accessibleDescription();
         QString text = QAccessibleWidget::text(t);
         if constexpr (IsLabel) {
             if (t == QAccessible::Name && text.isEmpty())

@@ -59,15 +59,6 @@ void Label::setFocusCue(bool shown)
         return;
     m_focusCue = shown;
     update();
-    if (shown) {
-        QAccessibleEvent event(this, QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
-    } else {
-        QAccessible::State focused;
-        focused.focused = true;
-        QAccessibleStateChangeEvent event(this, focused);
-        QAccessible::updateAccessibility(&event);
-    }
 }
 
 void Label::setElided(bool elided)

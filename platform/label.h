@@ -43,7 +43,8 @@ public:
     QString shownText() const;
 
     // A dotted frame around the text shows where the keyboard stands; assistive technology
-    // hears of it as of a focus.
+    // reads it as the focus, and hears of it when its owner says so (a screen reader follows
+    // each focus it hears of, and a frame that moves on by itself is no news).
     void setFocusCue(bool shown);
     bool focusCue() const { return m_focusCue; }
 

@@ -1,13 +1,21 @@
 #include "play/form1.h"
 
+#include <QStringList>
+
+#include "platform/screenreader.h"
 #include "play/tray.h"
+#include "rules/dice.h"
 #include "rules/scoreslots.h"
 
+using Module1::Dice;
 using Module1::RollNumber;
 
-// What a screen reader says of the main window's controls. The pictures say it to the eye
-// (the lamps, the pips, the roll tile, the caption colours); the names say it in words, and
-// follow every change of them.
+// What a screen reader says of the main window. The pictures say it to the eye (the lamps, the
+// pips, the roll tile, the caption colours); the names say it in words. A name is news to every
+// listening screen reader each time it changes, so the dice are named when they land, never in
+// a tumble frame. What changes where the player's focus is not (a roll, a hold, a score) is told
+// by the news line (`Announcer`), which takes the accessible focus for it: a screen reader reads
+// the focus, and nothing else unasked.
 
 namespace {
 
@@ -20,37 +28,52 @@ void setName(QWidget *control, const QString &name)
         control->setAccessibleName(name);
 }
 
+// "Pipquin !!" is read as plain "Pipquin".
+QString categoryName(const Label *caption)
+{
+    return caption->caption().remove(QLatin1Char('!')).trimmed();
+}
+
 } // namespace
 
 void Form1::DescribeControls()
 {
-    for (PictureBox *die : picDice)
-        die->setAccessibleDescription(QStringLiteral("Click to hold or release this die"));
-    picDiceRoll->setAccessibleDescription(
-        QStringLiteral("Click to roll the dice that are not held"));
-    for (Label *caption : lblDesc)
-        caption->setAccessibleDescription(
-            QStringLiteral("Click to score the dice in this category"));
+    m_news = new Announcer(this);
+    // The image library, the lamps (each die says whether it is held), the shadows, the logo,
+    // and the captions of totals whose names say them.
+    for (PictureBox *box : BaseDice)
+        Platform::LeaveOutOfAccessibility(box);
+    for (auto *family : {&picRoll, &picRollPressed, &picHeld}) {
+        for (PictureBox *box : *family)
+            Platform::LeaveOutOfAccessibility(box);
+    }
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             picState[0], picState[1], picState[2], picState[3], picState[4], Shape1, Shape2,
+             Picture1, Label1, Label2, Label3, Label5, Label6})
+        Platform::LeaveOutOfAccessibility(control);
     DescribeTable();
 }
 
-// Called after every change of the table: a lamp, a rolled die, a roll, a scoring, a game.
+// Called after every change of the table: a lamp, a landed roll, a scoring, a game. During a
+// tumble only whether a die is held follows; its name waits for the landing.
 void Form1::DescribeTable()
 {
     for (int i = 0; i < 5; ++i) {
+        const qint16 lamp = LampShown(i);
+        const bool held = lamp == LampHeld;
+        picDice[i]->setChecked(held);
+        if (m_tumbling)
+            continue;
         QString name = QStringLiteral("Die %1").arg(i + 1);
         for (int k = 0; k < 6; ++k) {
             if (picDice[i]->picture() == BaseDice[k]->picture())
                 name += QLatin1String(": ") + QLatin1String(FaceNames[k]);
         }
-        const qint16 lamp = LampShown(i);
-        const bool held = lamp == LampHeld;
         if (held)
             name += QLatin1String(", held");
         else if (lamp == LampFree)
             name += QLatin1String(", free");
         setName(picDice[i], name);
-        picDice[i]->setChecked(held);
     }
     setName(picDiceRoll, QStringLiteral("Roll, %1 of 3 rolls used").arg(RollNumber));
 
@@ -58,8 +81,7 @@ void Form1::DescribeTable()
     // scored; its name says the same in words.
     const bool dice = CanScoreNow();
     for (int k = 0; k < Category::Count; ++k) {
-        // "Pipquin !!" is read as plain "Pipquin".
-        const QString category = lblDesc[k]->caption().remove(QLatin1Char('!')).trimmed();
+        const QString category = categoryName(lblDesc[k]);
         QString state;
         QString tip;
         if (!CategoryOpen(k)) {
@@ -82,4 +104,82 @@ void Form1::DescribeTable()
     for (int i = 0; i < 5; ++i)
         setName(lblTopTotal[i],
                 QLatin1String(totals[i]) + QLatin1String(": ") + lblTopTotal[i]->caption());
+}
+
+// The dice as they landed, which of them are held, and how many rolls are used.
+void Form1::AnnounceRoll()
+{
+    QStringList faces, held;
+    for (int i = 0; i < 5; ++i) {
+        faces << QString::number(Dice[i]);
+        if (picState[i]->picture() == picHeld[LampHeld]->picture())
+            held << QString::number(i + 1);
+    }
+    // A scoring is told with the next turn's dice: a screen reader cuts short what it is
+    // saying for the next news, and the dice land soon after the scoring click.
+    QString news = m_scored;
+    m_scored.clear();
+    if (!news.isEmpty())
+        news += QLatin1Char(' ');
+    news += QStringLiteral("Rolled %1.").arg(faces.join(QLatin1String(", ")));
+    if (!held.isEmpty())
+        news += QStringLiteral(" Held: %1 %2.")
+                    .arg(held.size() == 1 ? QLatin1String("die") : QLatin1String("dice"),
+                         held.join(QLatin1String(", ")));
+    news += QStringLiteral(" Roll %1 of 3").arg(RollNumber);
+    news += RollNumber >= 3 ? QStringLiteral(", no rolls left.") : QStringLiteral(".");
+    m_news->say(news);
+}
+
+void Form1::AnnounceHold(int die)
+{
+    // In the middle of a tumble the face is not yet known.
+    m_news->say(m_tumbling ? QStringLiteral("Die %1 %2")
+                                 .arg(die + 1)
+                                 .arg(picDice[die]->isChecked() ? QLatin1String("held")
+                                                                : QLatin1String("free"))
+                           : picDice[die]->accessibleName());
+}
+
+// Kept for the next news: the next turn's dice, or the end of the game.
+void Form1::AnnounceScore(int k, qint64 score, bool bonusEarned)
+{
+    m_scored = QStringLiteral("%1 scored %2.").arg(categoryName(lblDesc[k])).arg(score);
+    if (bonusEarned)
+        m_scored += QStringLiteral(" Bonus %1 earned.").arg(Module1::Bonus);
+    m_scored += QStringLiteral(" Grand total %1.").arg(Module1::GrandTotal());
+}
+
+void Form1::AnnounceFinalTotal()
+{
+    QString news = m_scored;
+    m_scored.clear();
+    if (!news.isEmpty())
+        news += QLatin1Char(' ');
+    m_news->say(news + QStringLiteral("Game over. Final total %1.").arg(lblTopTotal[4]->caption()));
+}
+
+// The window takes the keyboard: where the keys stand, the category they score; before a
+// category is chosen, where the turn stands.
+void Form1::AnnounceFocus()
+{
+    m_news->letGo();
+    if (m_showFocus && FocusedCategory() >= 0) {
+        TellCategoryFocus();
+        return;
+    }
+    if (picDiceRoll->isHidden() || !fraTopScorecard->isEnabled())
+        return; // a roll or a scoring under way tells of itself when it ends
+    AnnounceRoll();
+}
+
+// The category the keys stand on takes the accessible focus back from the news.
+void Form1::TellCategoryFocus()
+{
+    const int k = FocusedCategory();
+    if (k < 0)
+        return;
+    m_news->letGo();
+    QAccessibleEvent event(lblDesc[k], QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }

@@ -27,7 +27,6 @@ void Form1::SetAllStates(qint16 iIn)
 {
     for (PictureBox *lamp : picState) {
         lamp->setPicture(picHeld[iIn]->picture());
-        DescribeTable();
         Platform::Pump();
     }
 }
@@ -40,7 +39,6 @@ void Form1::RollDice()
         const qint16 k = RandomSource::FaceIndex(RandomSource::Unit());
         Dice[i] = qint16(k + 1);
         picDice[i]->setPicture(BaseDice[k]->picture());
-        DescribeTable();
         Platform::Pump();
     }
 }
@@ -76,6 +74,7 @@ void Form1::IntroLEDs()
         Whoaa(FlashPause);
     }
     SetAllStates(LampFree);
+    DescribeTable();
 }
 
 void Form1::picDice_Click(qint16 index)
@@ -86,6 +85,7 @@ void Form1::picDice_Click(qint16 index)
     const qint16 next = shown == LampFree ? LampHeld : LampFree;
     picState[index]->setPicture(picHeld[next]->picture());
     DescribeTable();
+    AnnounceHold(index);
 }
 
 // Lamps are told apart by the picture object they share with the image library, not by pixels.
@@ -115,4 +115,5 @@ void Form1::picDiceRoll_Click()
     }
     picDiceRoll->setPicture(picRoll[RollNumber - 1]->picture());
     DescribeTable();
+    AnnounceRoll();
 }

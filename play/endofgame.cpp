@@ -13,6 +13,8 @@ void Form1::EndOfGame()
     picDiceRoll->setEnabled(false);
     fraTopScorecard->setEnabled(false);
     fraBottomScorecard->setEnabled(false);
+    DescribeTable();
+    AnnounceFinalTotal();
 
     const QString total = lblTopTotal[4]->caption();
     if (Module1::Qualifies(total)) {

@@ -9,6 +9,7 @@
 #include "platform/picturebox.h"
 #include "platform/shape.h"
 
+class Announcer;
 class QPushButton;
 
 // The caption colour of an open category; black (0) marks a closed one.
@@ -112,6 +113,13 @@ private:
     // tooltips, after every change of the table; see accessibility.cpp.
     void DescribeControls();
     void DescribeTable();
+    // News for a screen reader of what a sighted player sees change; see accessibility.cpp.
+    void AnnounceRoll();
+    void AnnounceHold(int die);
+    void AnnounceScore(int k, qint64 score, bool bonusEarned);
+    void AnnounceFinalTotal();
+    void AnnounceFocus();
+    void TellCategoryFocus();
 
     // True while the start-up, a flash, a roll or a scoring click runs; see dicetray.cpp.
     bool m_busy = false;
@@ -119,4 +127,6 @@ private:
     // Where the keyboard stands, and whether it has been used, so that its frame shows.
     int m_focusedCategory = 0;
     bool m_showFocus = false;
+    Announcer *m_news = nullptr;
+    QString m_scored; // what the last scoring click scored, until it is told
 };

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "platform/handler.h"
+#include "platform/screenreader.h"
 #include "rules/scoreslots.h"
 
 // The keyboard does what the mouse does, through the very same clicks, so every rule and every
@@ -61,13 +62,15 @@ void Form1::focusInEvent(QFocusEvent *event)
 {
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
         m_showFocus = true;
-    ShowCategoryFocus();
     QWidget::focusInEvent(event);
+    ShowCategoryFocus();
+    AnnounceFocus();
 }
 
 // Runs no handler.
 void Form1::focusOutEvent(QFocusEvent *event)
 {
+    m_news->letGo();
     ShowCategoryFocus();
     QWidget::focusOutEvent(event);
 }
@@ -98,6 +101,7 @@ void Form1::MoveCategoryFocus(int step)
     m_focusedCategory = k;
     m_showFocus = true;
     ShowCategoryFocus();
+    TellCategoryFocus();
 }
 
 void Form1::ShowCategoryFocus()

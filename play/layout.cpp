@@ -8,6 +8,7 @@
 #include "art/artwork.h"
 #include "platform/handler.h"
 #include "platform/look.h"
+#include "platform/screenreader.h"
 #include "platform/system.h"
 #include "platform/twips.h"
 #include "play/tray.h"
@@ -52,6 +53,8 @@ QFont boldFont(int pixelSize)
 
 void Form1::CreateControls()
 {
+    // Before anything asks: Qt keeps the first view it makes of a window.
+    Platform::SetAccessibleContainer(this, QAccessible::Window);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFocusPolicy(Qt::StrongFocus); // the game's keys; see keys.cpp
@@ -86,6 +89,7 @@ void Form1::CreateControls()
 
     // The dice tray.
     fraDice = new Frame(QString(), this);
+    Platform::SetAccessibleContainer(fraDice, QAccessible::Grouping, QStringLiteral("Dice"));
     fraDice->setGeometry(Twips::rect(60, 40, 3075, 885));
     const Picture offLampCopy = MakePicture(Art::Lamp(LampOff));
     for (int i = 0; i < 5; ++i) {
@@ -103,6 +107,8 @@ void Form1::CreateControls()
 
     // The upper scorecard.
     fraTopScorecard = new Frame(QStringLiteral("Top Scorecard"), this);
+    Platform::SetAccessibleContainer(fraTopScorecard, QAccessible::Grouping,
+                                     QStringLiteral("Top Scorecard"));
     fraTopScorecard->setGeometry(Twips::rect(60, 1020, 3075, 1815));
     static const char *const upper[] = {"Ones", "Twos", "Threes", "Fours", "Fives", "Sixes"};
     for (int i = 0; i < 6; ++i) {
@@ -127,6 +133,8 @@ void Form1::CreateControls()
 
     // The lower scorecard.
     fraBottomScorecard = new Frame(QStringLiteral("Bottom Scorecard"), this);
+    Platform::SetAccessibleContainer(fraBottomScorecard, QAccessible::Grouping,
+                                     QStringLiteral("Bottom Scorecard"));
     fraBottomScorecard->setGeometry(Twips::rect(60, 2880, 3075, 2895));
     struct Row {
         const char *caption;

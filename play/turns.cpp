@@ -11,6 +11,7 @@
 #include "play/randomsource.h"
 #include "play/tray.h"
 #include "play/version.h"
+#include "rules/scoreslots.h"
 
 using Module1::RollNumber;
 
@@ -62,6 +63,7 @@ void Form1::NewGame()
     picDiceRoll->show();
     picDiceRoll->setEnabled(true);
     DescribeTable();
+    AnnounceRoll();
 }
 
 void Form1::lblDesc_Click(qint16 index)
@@ -72,7 +74,10 @@ void Form1::lblDesc_Click(qint16 index)
     lblDesc[index]->setColour(0);
     fraTopScorecard->setEnabled(false);
     fraBottomScorecard->setEnabled(false);
+    const qint64 before = Module1::CategoryScore(index);
+    const qint16 bonus = Module1::Bonus;
     ScoreCategory(index);
+    AnnounceScore(index, Module1::CategoryScore(index) - before, bonus == 0 && Module1::Bonus > 0);
     ResetDisplay();
     m_focusedCategory = std::max(FocusedCategory(), 0);
     ShowCategoryFocus();
@@ -89,4 +94,5 @@ void Form1::StartNextTurn()
     picDiceRoll->setEnabled(true);
     SetDiceRoll(RollNumber);
     RollTheDice();
+    AnnounceRoll();
 }

@@ -6,6 +6,7 @@
 
 #include "art/artwork.h"
 #include "platform/look.h"
+#include "platform/screenreader.h"
 #include "platform/system.h"
 #include "platform/twips.h"
 
@@ -34,6 +35,8 @@ Form4::Form4(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       m_photo(QPixmap::fromImage(Art::EyePhoto()))
 {
+    // No title to read it by.
+    Platform::SetAccessibleContainer(this, QAccessible::Dialog, QStringLiteral("About Pipquin"));
     setFixedSize(Twips::toPixels(WindowWidth), Twips::toPixels(WindowHeight));
     Platform::UseGameLook(this);
 
@@ -41,6 +44,7 @@ Form4::Form4(QWidget *parent)
     // shadow, one pixel down and right.
     Label1 = makeCredit(this, QStringLiteral("Pipquin \u00a9 2026 the Pipquin band"), Rgb(0, 0, 0),
                         Twips::rect(1200, 2820, 2595, 195));
+    Platform::LeaveOutOfAccessibility(Label1); // a shadow is not read
     Label4 = makeCredit(this, QStringLiteral("Pipquin \u00a9 2026 the Pipquin team"),
                         Rgb(255, 255, 255), Twips::rect(1190, 2810, 2595, 195));
 }
