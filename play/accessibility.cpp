@@ -112,7 +112,7 @@ void Form1::AnnounceRoll()
     QStringList faces, held;
     for (int i = 0; i < 5; ++i) {
         faces << QString::number(Dice[i]);
-        if (picState[i]->picture() == picHeld[LampHeld]->picture())
+        if (LampShown(i) == LampHeld)
             held << QString::number(i + 1);
     }
     // A scoring is told with the next turn's dice: a screen reader cuts short what it is
