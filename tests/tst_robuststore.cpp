@@ -101,10 +101,13 @@ void TestRobustStore::initTestCase()
 // A writer is killed at a random moment of writing one table after another, many times: after
 // none, one or two of its saves have returned done, and a random part of the time one more takes.
 // The file is then always one whole table, the one there before or one written since, and never
-// older than the last save the writer reported done.
+// older than the last save the writer reported done. The kills go on until a few of them have
+// come in the middle of a save, however the machine's load spreads them.
 void TestRobustStore::killedWhileWriting()
 {
     constexpr int Kills = 100;
+    constexpr int KillsInSaves = 5;
+    constexpr int MostKills = 1000;
     constexpr int Padding = 2048; // per name, so that writing a table takes a while
     std::mt19937 random(m_seed);
     ThrowAwaySettings settings;
@@ -114,7 +117,12 @@ void TestRobustStore::killedWhileWriting()
     qint64 last = -1;
     qint64 window = 0; // µs, the time one save took the first writer
     int advanced = 0, inSave = 0, emptyLocks = 0, midWrite = 0;
-    for (int kill = 0; kill < Kills; ++kill) {
+    int kill = 0;
+    for (; kill < Kills || inSave < KillsInSaves; ++kill) {
+        QVERIFY2(
+            kill < MostKills,
+            qPrintable(QStringLiteral("only %1 of %2 kills came in a save").arg(inSave).arg(kill) +
+                       seedNote()));
         QProcess writer;
         writer.start(
             QStringLiteral(STOREWRITER),
@@ -176,8 +184,7 @@ void TestRobustStore::killedWhileWriting()
     qInfo("%d kills within %lld µs after a save: %d during a save (%d of them before its lock "
           "was filled in), %d while writing the new table, %d after new tables; last generation "
           "%lld",
-          Kills, window, inSave, emptyLocks, midWrite, advanced, last);
-    QVERIFY2(inSave > 0, qPrintable(seedNote()));
+          kill, window, inSave, emptyLocks, midWrite, advanced, last);
 }
 
 // Two copies enter a total at the same moment, one at the top and one at the bottom, so that
