@@ -22,12 +22,11 @@ void Form1::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
         return;
     }
+    if (event->isAutoRepeat())
+        return;
     const int key = event->key();
-    const bool repeat = event->isAutoRepeat();
     Platform::RunHandler(this, [&] {
-        if (repeat) {
-            return;
-        } else if (key >= Qt::Key_1 && key <= Qt::Key_5) {
+        if (key >= Qt::Key_1 && key <= Qt::Key_5) {
             picDice[key - Qt::Key_1]->click();
         } else if (key == Qt::Key_R || key == Qt::Key_Space) {
             picDiceRoll->click();

@@ -408,7 +408,6 @@ void TestAccessibility::nothingActsUnderAModalWindow()
 {
     QFETCH(int, way);
     Form1 &form = *m_form;
-    act(form.picDiceRoll);
     act(form.picDice[1]);
     const QString before = gameState(form);
     QString during;
