@@ -22,6 +22,7 @@ void Form1::closeEvent(QCloseEvent *event)
 }
 
 // Whatever window closes, the keys come back to the game, not to the button that opened it.
+// Runs no handler.
 bool Form1::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowUnblocked)

@@ -71,6 +71,7 @@ void Form4::mousePressEvent(QMouseEvent *event)
     close();
 }
 
+// Runs no handler: Enter and Space close the window, as a click does.
 void Form4::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();

@@ -79,6 +79,7 @@ KeysWindow::KeysWindow(QWidget *parent)
     setFixedSize(width, top + button.height() + Twips::toPixels(Margin));
 }
 
+// Runs no handler.
 void KeysWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
