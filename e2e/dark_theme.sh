@@ -93,14 +93,13 @@ close_hall_of_fame "$hof"
 
 # Prints how many pixels of image $1 are white.
 white_pixels() {
-    convert "$1" -fill black +opaque white -fill white -opaque white -format '%[fx:int(mean*w*h+.5)]' \
-        info:- 2>/dev/null
+    convert "$1" -fill black +opaque white -format '%[fx:int(mean*w*h+.5)]' info:- 2>/dev/null
 }
 
 play_game
 [ "$END_KIND" = input ] || fail "the total did not rank: the $END_KIND window showed"
 prompt="$E2E_TMP/prompt.png"
-# The text field, about 180 x 20 pixels, is white: far more white than the buttons' edges.
+# The text field, some 370 x 20 pixels, is white: far more white than the buttons' edges show.
 wait_for 10 0.2 eval 'import -window "$END_WIN" "$prompt" 2>/dev/null &&
     [ "$(pixels "$prompt" 2 2)" = 192,192,192 ] && [ "$(white_pixels "$prompt")" -ge 2000 ]' ||
     fail "the name prompt is not a white field on grey: corner $(pixels "$prompt" 2 2)," \
