@@ -2,7 +2,8 @@
 # Under a dark desktop theme (Qt's gtk3 platform theme with GTK's dark Adwaita) the game keeps
 # its own look: the scorecard is, to the pixel, what the game draws without a desktop theme
 # (black text on the window grey RGB(192, 192, 192)), the hall of fame's entries are black
-# text on the window grey, and the name prompt's text field is white on the grey.
+# text on the window grey, and the name prompt's text field is white on the grey, its buttons
+# without the theme's icons.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 # Every total ranks against this table, so the game played below ends with the name prompt.
@@ -105,6 +106,10 @@ wait_for 10 0.2 eval 'import -window "$END_WIN" "$prompt" 2>/dev/null &&
     fail "the name prompt is not a white field on grey: corner $(pixels "$prompt" 2 2)," \
         "$(white_pixels "$prompt") white pixels"
 cp "$prompt" "$E2E_OUT/name-prompt.png"
+# Its buttons have no icons: GTK's stock ones would bring a red disc and a green tick.
+coloured=$(convert "$prompt" -fx '(r>g+0.2&&r>b+0.2)||(g>r+0.15&&g>b+0.15)' \
+    -format '%[fx:int(mean*w*h+.5)]' info:- 2>/dev/null)
+[ "$coloured" = 0 ] || fail "the name prompt shows $coloured red or green pixels: icons on its buttons"
 note "the name prompt shows a white text field on grey ($(white_pixels "$prompt") white pixels)"
 answer_input_box "$END_WIN" Dusk
 hof=$(wait_window "$HOF_TITLE" 20) || fail "no hall of fame window after the name prompt"
