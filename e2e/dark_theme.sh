@@ -2,7 +2,8 @@
 # Under a dark desktop theme (Qt's gtk3 platform theme with GTK's dark Adwaita) the game keeps
 # its own look: the scorecard is, to the pixel, what the game draws without a desktop theme
 # (black text on the window grey RGB(192, 192, 192)), the hall of fame's entries are black
-# text on the window grey, and the name prompt's text field is white on the grey.
+# text on the window grey, and the name prompt's text field is white on the grey, its buttons
+# without the theme's icons.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 # Every total ranks against this table, so the game played below ends with the name prompt.
@@ -93,19 +94,22 @@ close_hall_of_fame "$hof"
 
 # Prints how many pixels of image $1 are white.
 white_pixels() {
-    convert "$1" -fill black +opaque white -fill white -opaque white -format '%[fx:int(mean*w*h+.5)]' \
-        info:- 2>/dev/null
+    convert "$1" -fill black +opaque white -format '%[fx:int(mean*w*h+.5)]' info:- 2>/dev/null
 }
 
 play_game
 [ "$END_KIND" = input ] || fail "the total did not rank: the $END_KIND window showed"
 prompt="$E2E_TMP/prompt.png"
-# The text field, about 180 x 20 pixels, is white: far more white than the buttons' edges.
+# The text field, some 370 x 20 pixels, is white: far more white than the buttons' edges show.
 wait_for 10 0.2 eval 'import -window "$END_WIN" "$prompt" 2>/dev/null &&
     [ "$(pixels "$prompt" 2 2)" = 192,192,192 ] && [ "$(white_pixels "$prompt")" -ge 2000 ]' ||
     fail "the name prompt is not a white field on grey: corner $(pixels "$prompt" 2 2)," \
         "$(white_pixels "$prompt") white pixels"
 cp "$prompt" "$E2E_OUT/name-prompt.png"
+# Its buttons have no icons: GTK's stock ones would bring a red disc and a green tick.
+coloured=$(convert "$prompt" -fx '(r>g+0.2&&r>b+0.2)||(g>r+0.15&&g>b+0.15)' \
+    -format '%[fx:int(mean*w*h+.5)]' info:- 2>/dev/null)
+[ "$coloured" = 0 ] || fail "the name prompt shows $coloured red or green pixels: icons on its buttons"
 note "the name prompt shows a white text field on grey ($(white_pixels "$prompt") white pixels)"
 answer_input_box "$END_WIN" Dusk
 hof=$(wait_window "$HOF_TITLE" 20) || fail "no hall of fame window after the name prompt"

@@ -2,9 +2,11 @@
 
 Finds the game (process id in argv[1]) on the accessibility bus, checks that its main window
 has the size of its layout (argv[2], "width height" in pixels), holds a die, rolls, scores
-"Chance", opens the hall of fame with "Hi Scores" and closes it with its OK, each step by an
-accessible action; at last presses "Exit". A Wayland client cannot place its windows, so the
-compositor places the hall of fame: its size is checked, not its place.
+"Chance", opens the hall of fame with "Hi Scores" and closes it with its OK, plays the game to
+its end and closes the message window with its OK, each step by an accessible action; at last
+presses "Exit". A Wayland client cannot place its windows, so the
+compositor places the hall of fame and the message window: their sizes are checked, not their
+places.
 """
 
 import os
@@ -19,6 +21,8 @@ from screen_reader import (CATEGORIES, Card, descendants, do, fail, find_applica
 
 HALL_OF_FAME = "Pipquin - Top Ten Hall of Fame"
 HALL_OF_FAME_SIZE = (348, 276)  # its inner area: 5220 x 4140 twips
+MESSAGE = "Pipquin"
+MESSAGE_SIZE = (312, 214)  # 4680 x 3210 twips
 
 
 def windows_named(app, title):
@@ -68,6 +72,23 @@ def main():
     wait_until("the hall of fame window to close", lambda: not windows_named(app, HALL_OF_FAME),
                timeout=20)
     note("the hall of fame opened at %dx%d and closed" % HALL_OF_FAME_SIZE)
+
+    # The rest of the card, to the end of the game, which no total can rank in: the message
+    # window, closed by its OK, and a new game.
+    for k, category in enumerate(card.categories):
+        if k != CATEGORIES.index("Chance"):
+            wait_until("the turn to be ready for category %d" % k, card.ready)
+            do(category, "Press")
+    wait_until("the message window", lambda: windows_named(app, MESSAGE))
+    window = windows_named(app, MESSAGE)[0]
+    if size_of(window) != MESSAGE_SIZE:
+        fail("the message window is %dx%d, not %dx%d" % (size_of(window) + MESSAGE_SIZE))
+    do([c for c in descendants(window) if name(c) == "OK"][0], "Press")
+    wait_until("the message window to close", lambda: not windows_named(app, MESSAGE),
+               timeout=20)
+    wait_until("the next game", lambda: card.ready() and
+               all(re.fullmatch(r".*: open, scores \d+ now", name(c)) for c in card.categories))
+    note("the game ended with the message window at %dx%d; a new game opened" % MESSAGE_SIZE)
 
     do(card.buttons["Exit"], "Press")
 

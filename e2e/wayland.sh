@@ -1,9 +1,10 @@
 #!/bin/bash
 # The game on Wayland: under Weston's headless back end, on a socket of its own, the game runs on
-# Qt's wayland platform; a turn is played through AT-SPI (accessibility bus and session bus of
-# the test's own, as in screen_reader.sh), the hall of fame opens and closes, Exit
-# ends the program with status 0 at once, and Qt's wayland plugin warns of nothing. The main
-# window and the hall of fame have the sizes of their layouts; the compositor places them.
+# Qt's wayland platform and is played through AT-SPI (accessibility bus and session bus of the
+# test's own, as in screen_reader.sh): a turn, the hall of fame opened and closed, the game to
+# its end and the message window closed. The main window, the hall of fame and the message
+# window have the sizes of their layouts (the compositor places them); Exit ends the program
+# with status 0 at once; Qt's wayland plugin warns of nothing.
 source "$(dirname "$0")/lib.sh"
 
 PYTHON=/usr/bin/python3
@@ -14,6 +15,15 @@ command -v weston >/dev/null || fail "no weston ('make deps' installs it)"
 
 make_home
 read_places
+# No total can rank, so the game played to its end ends with the message window.
+ini=$(SETTINGS_FILE)
+mkdir -p "$(dirname "$ini")"
+{
+    echo "[HiScores]"
+    for i in {01..10}; do
+        printf 'NAME%s=Out of reach\nSCORE%s=30000\n' "$i" "$i"
+    done
+} >"$ini"
 unset DISPLAY XAUTHORITY
 
 WESTON_PID=

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QIcon>
 #include <QLabel>
 
 #include "platform/look.h"
@@ -19,6 +20,18 @@ int GameStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidg
         return false;
     default:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+}
+
+QIcon GameStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
+                              const QWidget *widget) const
+{
+    switch (icon) {
+    case SP_MessageBoxQuestion:
+        // Qt's own picture, which a desktop's icon theme would replace with its own.
+        return QIcon(QProxyStyle::standardPixmap(icon, option, widget));
+    default:
+        return QProxyStyle::standardIcon(icon, option, widget);
     }
 }
 

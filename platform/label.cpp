@@ -74,6 +74,9 @@ namespace {
 // a book helps nobody.
 constexpr qsizetype Longest = 1000;
 
+// The widest line of a tool tip, in pixels: a little wider than a hall-of-fame row.
+constexpr int ToolTipWidth = 300;
+
 // The longest start of `line` that fits `room` pixels with "…" after it, as drawn.
 QString elide(const QPainter &painter, QString line, int room)
 {
@@ -127,9 +130,6 @@ void Label::paintEvent(QPaintEvent *event)
     ink.setWidth(qCeil(Platform::DrawnTextWidth(painter, text())));
     painter.drawRect(ink.adjusted(-1, 0, 0, -1).intersected(rect().adjusted(0, 0, -1, -1)));
 }
-
-// The widest line of a tool tip, in pixels: about as wide as the hall of fame's rows.
-constexpr int ToolTipWidth = 300;
 
 QString PlainToolTip(const QString &text)
 {

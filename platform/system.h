@@ -42,8 +42,8 @@ QString InputBox(QWidget *parent, const QString &prompt, const QString &title,
 bool AskYesNo(QWidget *parent, const QString &text, const QString &title);
 
 // Makes the game's face the default font: "MS Sans Serif" 8.25 pt (11 px) where the system
-// has it (Debian's fonts-wine), else a narrow sans at the same size; and Fusion, drawing that
-// face at every pixel ratio, the style of every window.
+// has it (Debian's fonts-wine), else a narrow sans at the same size; and the game's style over
+// Fusion (gamestyle.h), drawing that face at every pixel ratio, the style of every window.
 void UseGameFont();
 
 } // namespace Platform

@@ -3,8 +3,11 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHelpEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -179,10 +182,20 @@ void TestPlatform::oneStyleWhateverTheDesktopPicks()
 
 namespace {
 
-// What a GNOME desktop's theme tells Qt's styles: "Cancel | OK", with stock icons.
+// What a GNOME desktop's theme tells Qt's styles: "Cancel | OK", with stock icons, and its own
+// question icon (here all red).
 class GnomeLikeStyle : public QProxyStyle {
 public:
     GnomeLikeStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
+                       const QWidget *widget) const override
+    {
+        if (icon != SP_MessageBoxQuestion)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        QPixmap red(32, 32);
+        red.fill(Qt::red);
+        return QIcon(red);
+    }
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returnData) const override
     {
@@ -196,8 +209,8 @@ public:
 
 } // namespace
 
-// The name prompt and the question keep one order of buttons, without icons, whatever the
-// desktop's theme asks of the style beneath the game's.
+// The name prompt and the question keep one order of buttons, without icons, and the question
+// Qt's own question icon, whatever the desktop's theme asks of the style beneath the game's.
 void TestPlatform::dialogButtonsWhateverTheDesktopPicks_data()
 {
     QTest::addColumn<bool>("input");
@@ -213,6 +226,7 @@ void TestPlatform::dialogButtonsWhateverTheDesktopPicks()
     QApplication::setStyle(new GameStyle(new GnomeLikeStyle));
     QStringList shown;
     bool icons = false;
+    bool themedIcon = false;
     ModalAnswerer answerer;
     answerer.onOpen = [&](QWidget *window) {
         QList<QPushButton *> found = window->findChildren<QPushButton *>();
@@ -223,6 +237,10 @@ void TestPlatform::dialogButtonsWhateverTheDesktopPicks()
             shown << button->text().remove(QLatin1Char('&'));
             icons = icons || !button->icon().isNull();
         }
+        if (const auto *box = qobject_cast<QMessageBox *>(window)) {
+            const QImage icon = box->iconPixmap().toImage();
+            themedIcon = icon.isNull() || icon.pixelColor(icon.rect().center()) == Qt::red;
+        }
     };
     if (input)
         Platform::InputBox(nullptr, QStringLiteral("Name?"), QStringLiteral("Prompt"), QString());
@@ -232,6 +250,7 @@ void TestPlatform::dialogButtonsWhateverTheDesktopPicks()
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(shown, buttons);
     QVERIFY(!icons);
+    QVERIFY(!themedIcon);
 }
 
 void TestPlatform::elidedLabelKeepsItsCaptionWhole_data()
