@@ -141,10 +141,13 @@ void Form1::AnnounceHold(int die)
                            : picDice[die]->accessibleName());
 }
 
-// Kept for the next news: the next turn's dice, or the end of the game.
-void Form1::AnnounceScore(int k, qint64 score, bool bonusEarned)
+// Kept for the next news: the next turn's dice, or the end of the game. The score is the one
+// the category shows, as its name said before ("Pipquin" adds up).
+void Form1::AnnounceScore(int k, bool bonusEarned)
 {
-    m_scored = QStringLiteral("%1 scored %2.").arg(categoryName(lblDesc[k])).arg(score);
+    m_scored = QStringLiteral("%1 scored %2.")
+                   .arg(categoryName(lblDesc[k]))
+                   .arg(Module1::CategoryScore(k));
     if (bonusEarned)
         m_scored += QStringLiteral(" Bonus %1 earned.").arg(Module1::Bonus);
     m_scored += QStringLiteral(" Grand total %1.").arg(Module1::GrandTotal());
