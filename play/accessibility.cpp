@@ -167,13 +167,12 @@ void Form1::AnnounceFinalTotal()
 void Form1::AnnounceFocus()
 {
     m_news->letGo();
-    if (m_showFocus && FocusedCategory() >= 0) {
+    if (m_busy)
+        return; // a roll, a scoring or a new game under way tells of itself when it ends
+    if (m_showFocus && FocusedCategory() >= 0)
         TellCategoryFocus();
-        return;
-    }
-    if (picDiceRoll->isHidden() || !fraTopScorecard->isEnabled())
-        return; // a roll or a scoring under way tells of itself when it ends
-    AnnounceRoll();
+    else
+        AnnounceRoll();
 }
 
 // The category the keys stand on takes the accessible focus back from the news.
