@@ -12,13 +12,15 @@ SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # and Qt's GTK theme to run the game under a dark desktop theme.
 # Screen readers: the accessibility bus, a session bus, and AT-SPI for Python, to read and play
 # the game from outside as a screen reader does; Debian's screen reader Orca with
-# speech-dispatcher, whose silent voice (and libao's null device) lets a test hear what Orca says.
+# speech-dispatcher, whose silent voice (and libao's null device) lets a test hear what Orca says;
+# Qt's private headers, for the unit test that turns Qt's accessibility on to hear its events.
 # Install test: the desktop file and AppStream validators.
 PACKAGES := g++ make cmake qt6-base-dev qt6-qpa-plugins libgl-dev \
             fonts-wine fonts-liberation \
             xvfb xauth x11-utils xdotool wmctrl openbox imagemagick qt6-gtk-platformtheme \
             at-spi2-core dbus-x11 python3-pyatspi orca speech-dispatcher \
             speech-dispatcher-audio-plugins libao4 \
+            qt6-base-private-dev \
             desktop-file-utils appstream
 
 .PHONY: run test test-e2e deps build build-e2e build-asan clean

@@ -117,10 +117,10 @@ void Form1::AnnounceRoll()
     }
     // A scoring is told with the next turn's dice: a screen reader cuts short what it is
     // saying for the next news, and the dice land soon after the scoring click.
-    QString news = m_scored;
+    QString news;
+    if (!m_scored.isEmpty())
+        news = m_scored + QStringLiteral(" Grand total %1. ").arg(Module1::GrandTotal());
     m_scored.clear();
-    if (!news.isEmpty())
-        news += QLatin1Char(' ');
     news += QStringLiteral("Rolled %1.").arg(faces.join(QLatin1String(", ")));
     if (!held.isEmpty())
         news += QStringLiteral(" Held: %1 %2.")
@@ -150,7 +150,6 @@ void Form1::AnnounceScore(int k, bool bonusEarned)
                    .arg(Module1::CategoryScore(k));
     if (bonusEarned)
         m_scored += QStringLiteral(" Bonus %1 earned.").arg(Module1::Bonus);
-    m_scored += QStringLiteral(" Grand total %1.").arg(Module1::GrandTotal());
 }
 
 void Form1::AnnounceFinalTotal()
