@@ -200,26 +200,14 @@ void TestAccessibility::roles()
 // lamp, the logo), every text once ("Sub total" and "Sub total: 0" would both be read).
 void TestAccessibility::theTreeHoldsOnlyWhatIsRead()
 {
-    QStringList names, unnamed;
-    std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
-        for (int i = 0; i < node->childCount(); ++i) {
-            QAccessibleInterface *child = node->child(i);
-            QVERIFY(child);
-            QCOMPARE(child->parent()->object(), node->object());
-            QCOMPARE(node->indexOfChild(child), i);
-            const QString name = child->text(QAccessible::Name);
-            if (name.isEmpty() && child->role() != QAccessible::Grouping)
-                unnamed << QString::fromLatin1(child->object()->metaObject()->className());
-            else if (!name.isEmpty())
-                names << name;
-            walk(child);
-        }
-    };
-    walk(accessible(m_form.get()));
-    QCOMPARE(unnamed, QStringList());
+    const QStringList heard = ReadTree(m_form.get());
+    for (const QString &name : heard) {
+        QVERIFY2(!name.startsWith(QLatin1String("unnamed ")), qPrintable(name));
+        QVERIFY2(name != QLatin1String("broken tree"), qPrintable(heard.join(" | ")));
+    }
     // The dice, the roll button, 13 categories with their scores, 5 totals, 4 buttons, the news.
-    QCOMPARE(names.size(), 5 + 1 + 26 + 5 + 4 + 1);
-    QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), names.size());
+    QCOMPARE(heard.size(), 5 + 1 + 26 + 5 + 4 + 1);
+    QCOMPARE(QSet<QString>(heard.cbegin(), heard.cend()).size(), heard.size());
 }
 
 // A roll tells its dice once, when they land: the names do not follow the tumble frames.
