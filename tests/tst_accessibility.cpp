@@ -91,6 +91,21 @@ QString lastNews(const QWidget *window = nullptr)
     return {};
 }
 
+// A screen reader reads a focus that moves, not one given again to what holds it: each focus
+// told goes to another object than the one before.
+bool focusMovesEachTime()
+{
+    QObject *last = nullptr;
+    for (const Told &event : told) {
+        if (event.type != QAccessible::Focus)
+            continue;
+        if (event.object == last)
+            return false;
+        last = event.object;
+    }
+    return true;
+}
+
 int count(QAccessible::Event type, const QList<QObject *> &objects)
 {
     int n = 0;
@@ -297,6 +312,7 @@ void TestAccessibility::news()
     for (int i = 0; i < 5; ++i)
         said = said.arg(Dice[i]);
     QCOMPARE(lastNews(), said);
+    QVERIFY(focusMovesEachTime());
 }
 
 // The bonus is told with the scoring that earns it; the last scoring with the final total,
