@@ -11,14 +11,17 @@ SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # End-to-end tests: a real X server, a window manager, a pointer to drive it, screenshots,
 # and Qt's GTK theme to run the game under a dark desktop theme.
 # Screen readers: the accessibility bus, a session bus, and AT-SPI for Python, to read and play
-# the game from outside as a screen reader does.
+# the game from outside as a screen reader does; Debian's screen reader Orca with
+# speech-dispatcher, whose silent voice (and libao's null device) lets a test hear what Orca says;
+# Qt's private headers, for the unit test that turns Qt's accessibility on to hear its events.
 # Wayland: a compositor with a headless back end (Weston) and Qt's wayland platform.
 # Install test: the desktop file and AppStream validators.
 PACKAGES := g++ make cmake qt6-base-dev qt6-qpa-plugins libgl-dev \
             fonts-wine fonts-liberation \
             xvfb xauth x11-utils xdotool wmctrl openbox imagemagick qt6-gtk-platformtheme \
-            at-spi2-core dbus-x11 python3-pyatspi \
-            weston qt6-wayland \
+            at-spi2-core dbus-x11 python3-pyatspi orca speech-dispatcher \
+            speech-dispatcher-audio-plugins libao4 \
+            weston qt6-wayland qt6-base-private-dev \
             desktop-file-utils appstream
 
 .PHONY: run test test-e2e deps build build-e2e build-asan clean

@@ -123,6 +123,65 @@ make_home() {
     export QT_QPA_PLATFORM=xcb
 }
 
+# --- a session of its own: buses and screen reader ----------------------------------------
+
+# A session bus, and the accessibility bus that the launcher starts and names on it, as a
+# desktop gives them. Sets DBUS_SESSION_BUS_ADDRESS. What the buses start in turn (the
+# accessibility registry, speech) lives on after them: end_session ends it.
+start_session_buses() {
+    local launcher=/usr/libexec/at-spi-bus-launcher
+    [ -x "$launcher" ] || fail "no $launcher ('make deps' installs it)"
+    dbus-daemon --session --address="unix:path=$E2E_TMP/session-bus" --nofork --print-address=3 \
+        3>"$E2E_TMP/bus-address" 2>"$E2E_TMP/bus.log" &
+    SESSION_PIDS+=" $!"
+    wait_for 30 0.05 test -s "$E2E_TMP/bus-address" || fail "no session bus: $(cat "$E2E_TMP/bus.log")"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_TMP/bus-address")
+    export DBUS_SESSION_BUS_ADDRESS
+    "$launcher" --launch-immediately >"$E2E_TMP/launcher.log" 2>&1 &
+    SESSION_PIDS+=" $!"
+    wait_for 30 0.05 dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus \
+        org.a11y.Bus.GetAddress >/dev/null 2>&1 || fail "the accessibility bus did not start"
+}
+
+# Ends the processes this test's session started: those it started itself, and those that the
+# buses and speech started for it, found by the test's own runtime folder in their environment
+# (they leave their parent, and other sessions on the machine may run the same programs).
+SESSION_PIDS=
+end_session() {
+    local pid env own=
+    for env in /proc/[0-9]*/environ; do
+        pid=${env#/proc/}
+        pid=${pid%/environ}
+        [ "$pid" = $$ ] && continue
+        if tr '\0' '\n' 2>/dev/null <"$env" | grep -qxF "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR"; then
+            case " $GAME_PID $WM_PID $XVFB_PID " in *" $pid "*) continue ;; esac
+            own+=" $pid"
+        fi
+    done
+    for pid in $SESSION_PIDS $own; do
+        kill "$pid" 2>/dev/null
+    done
+    # Whatever has not ended within five seconds is killed.
+    local deadline=$(($(now_ms) + 5000)) left
+    while :; do
+        left=
+        for pid in $SESSION_PIDS $own; do
+            kill -0 "$pid" 2>/dev/null && left+=" $pid"
+        done
+        [ -z "$left" ] && break
+        if [ "$(now_ms)" -ge "$deadline" ]; then
+            for pid in $left; do
+                kill -9 "$pid" 2>/dev/null
+            done
+            break
+        fi
+        sleep 0.05
+    done
+    for pid in $SESSION_PIDS; do
+        wait "$pid" 2>/dev/null
+    done
+}
+
 # Where to click in the main window, in pixels of its inner area, by name: "die 0".."die 4",
 # "roll", "button New Game" (and Hi Scores, About, Exit), "caption 0".."caption 12"; and
 # "window", the size of the inner area. In the other windows: "hall of fame OK", "message OK"

@@ -172,14 +172,10 @@ def check_controls(card):
     for die in card.dice:
         if die.getRole() != pyatspi.ROLE_PUSH_BUTTON or actions(die) != ["Toggle"]:
             fail("%r is a %s with %s" % (name(die), die.getRoleName(), actions(die)))
-        if not die.description:
-            fail("%r has no description" % name(die))
     for control in [card.roll] + card.categories:
         if control.getRole() != pyatspi.ROLE_PUSH_BUTTON or actions(control) != ["Press"]:
             fail("%r is a %s with %s" % (name(control), control.getRoleName(),
                                           actions(control)))
-        if not control.description:
-            fail("%r has no description" % name(control))
     for k, category in enumerate(card.categories):
         if not re.fullmatch(re.escape(CATEGORIES[k]) + r": open, scores \d+ now",
                             name(category)):

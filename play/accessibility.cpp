@@ -117,10 +117,10 @@ void Form1::AnnounceRoll()
     }
     // A scoring is told with the next turn's dice: a screen reader cuts short what it is
     // saying for the next news, and the dice land soon after the scoring click.
-    QString news = m_scored;
+    QString news;
+    if (!m_scored.isEmpty())
+        news = m_scored + QStringLiteral(" Grand total %1. ").arg(Module1::GrandTotal());
     m_scored.clear();
-    if (!news.isEmpty())
-        news += QLatin1Char(' ');
     news += QStringLiteral("Rolled %1.").arg(faces.join(QLatin1String(", ")));
     if (!held.isEmpty())
         news += QStringLiteral(" Held: %1 %2.")
@@ -141,13 +141,15 @@ void Form1::AnnounceHold(int die)
                            : picDice[die]->accessibleName());
 }
 
-// Kept for the next news: the next turn's dice, or the end of the game.
-void Form1::AnnounceScore(int k, qint64 score, bool bonusEarned)
+// Kept for the next news: the next turn's dice, or the end of the game. The score is the one
+// the category shows, as its name said before ("Pipquin" adds up).
+void Form1::AnnounceScore(int k, bool bonusEarned)
 {
-    m_scored = QStringLiteral("%1 scored %2.").arg(categoryName(lblDesc[k])).arg(score);
+    m_scored = QStringLiteral("%1 scored %2.")
+                   .arg(categoryName(lblDesc[k]))
+                   .arg(Module1::CategoryScore(k));
     if (bonusEarned)
         m_scored += QStringLiteral(" Bonus %1 earned.").arg(Module1::Bonus);
-    m_scored += QStringLiteral(" Grand total %1.").arg(Module1::GrandTotal());
 }
 
 void Form1::AnnounceFinalTotal()
@@ -164,13 +166,12 @@ void Form1::AnnounceFinalTotal()
 void Form1::AnnounceFocus()
 {
     m_news->letGo();
-    if (m_showFocus && FocusedCategory() >= 0) {
+    if (m_busy)
+        return; // a roll, a scoring or a new game under way tells of itself when it ends
+    if (m_showFocus && FocusedCategory() >= 0)
         TellCategoryFocus();
-        return;
-    }
-    if (picDiceRoll->isHidden() || !fraTopScorecard->isEnabled())
-        return; // a roll or a scoring under way tells of itself when it ends
-    AnnounceRoll();
+    else
+        AnnounceRoll();
 }
 
 // The category the keys stand on takes the accessible focus back from the news.

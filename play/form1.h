@@ -116,7 +116,7 @@ private:
     // News for a screen reader of what a sighted player sees change; see accessibility.cpp.
     void AnnounceRoll();
     void AnnounceHold(int die);
-    void AnnounceScore(int k, qint64 score, bool bonusEarned);
+    void AnnounceScore(int k, bool bonusEarned);
     void AnnounceFinalTotal();
     void AnnounceFocus();
     void TellCategoryFocus();

@@ -63,7 +63,15 @@ void Form1::focusInEvent(QFocusEvent *event)
         m_showFocus = true;
     QWidget::focusInEvent(event);
     ShowCategoryFocus();
-    AnnounceFocus();
+    // After Qt has told assistive technology that the window has the focus, which it does once
+    // this event is handled.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus())
+                AnnounceFocus();
+        },
+        Qt::QueuedConnection);
 }
 
 // Runs no handler.

@@ -89,7 +89,9 @@ void Form1::CreateControls()
 
     // The dice tray.
     fraDice = new Frame(QString(), this);
-    Platform::SetAccessibleContainer(fraDice, QAccessible::Grouping, QStringLiteral("Dice"));
+    // Unnamed, so that a screen reader takes the frames for layout and reads no frame, nor all
+    // its labels, each time the focus goes into one.
+    Platform::SetAccessibleContainer(fraDice, QAccessible::Grouping);
     fraDice->setGeometry(Twips::rect(60, 40, 3075, 885));
     const Picture offLampCopy = MakePicture(Art::Lamp(LampOff));
     for (int i = 0; i < 5; ++i) {
@@ -107,8 +109,7 @@ void Form1::CreateControls()
 
     // The upper scorecard.
     fraTopScorecard = new Frame(QStringLiteral("Top Scorecard"), this);
-    Platform::SetAccessibleContainer(fraTopScorecard, QAccessible::Grouping,
-                                     QStringLiteral("Top Scorecard"));
+    Platform::SetAccessibleContainer(fraTopScorecard, QAccessible::Grouping);
     fraTopScorecard->setGeometry(Twips::rect(60, 1020, 3075, 1815));
     static const char *const upper[] = {"Ones", "Twos", "Threes", "Fours", "Fives", "Sixes"};
     for (int i = 0; i < 6; ++i) {
@@ -133,8 +134,7 @@ void Form1::CreateControls()
 
     // The lower scorecard.
     fraBottomScorecard = new Frame(QStringLiteral("Bottom Scorecard"), this);
-    Platform::SetAccessibleContainer(fraBottomScorecard, QAccessible::Grouping,
-                                     QStringLiteral("Bottom Scorecard"));
+    Platform::SetAccessibleContainer(fraBottomScorecard, QAccessible::Grouping);
     fraBottomScorecard->setGeometry(Twips::rect(60, 2880, 3075, 2895));
     struct Row {
         const char *caption;

@@ -74,10 +74,9 @@ void Form1::lblDesc_Click(qint16 index)
     lblDesc[index]->setColour(0);
     fraTopScorecard->setEnabled(false);
     fraBottomScorecard->setEnabled(false);
-    const qint64 before = Module1::CategoryScore(index);
     const qint16 bonus = Module1::Bonus;
     ScoreCategory(index);
-    AnnounceScore(index, Module1::CategoryScore(index) - before, bonus == 0 && Module1::Bonus > 0);
+    AnnounceScore(index, bonus == 0 && Module1::Bonus > 0);
     ResetDisplay();
     m_focusedCategory = std::max(FocusedCategory(), 0);
     ShowCategoryFocus();

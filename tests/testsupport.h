@@ -4,6 +4,7 @@
 // window, so that no test can hang on one.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
@@ -15,6 +16,32 @@
 #include <QTimer>
 
 #include <functional>
+
+// The names in a window, as a screen reader walks its tree, depth first. A node that has no name
+// is listed as "unnamed <class>", unless it is a grouping, which screen readers take for layout.
+inline QStringList ReadTree(QWidget *window)
+{
+    QStringList heard;
+    const std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface *child = node->child(i);
+            if (!child || child->parent()->object() != node->object() ||
+                node->indexOfChild(child) != i) {
+                heard << QStringLiteral("broken tree");
+                continue;
+            }
+            const QString name = child->text(QAccessible::Name);
+            if (!name.isEmpty())
+                heard << name;
+            else if (child->role() != QAccessible::Grouping)
+                heard << QStringLiteral("unnamed ") +
+                             QLatin1String(child->object()->metaObject()->className());
+            walk(child);
+        }
+    };
+    walk(QAccessible::queryAccessibleInterface(window));
+    return heard;
+}
 
 // Points the per-user settings store at a fresh empty folder for the life of the object.
 class ThrowAwaySettings {

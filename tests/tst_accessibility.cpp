@@ -4,9 +4,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include "lastturn.h"
 #include "platform/pump.h"
+#include "platform/screenreader.h"
 #include "play/form1.h"
 #include "play/tray.h"
 #include "playsupport.h"
@@ -50,6 +54,57 @@ QString dieName(const Form1 &form, int die)
     }
     const QString lamps[] = {QString(), QStringLiteral(", free"), QStringLiteral(", held")};
     return QStringLiteral("Die %1: %2").arg(die + 1).arg(face) + lamps[lamp(form, die)];
+}
+
+// What assistive technology was told, as the events reached it: the kind, the control, and for
+// a focus, the name of what took it.
+struct Told {
+    QAccessible::Event type;
+    QObject *object;
+    QString name;
+};
+QList<Told> told;
+
+void listen(QAccessibleEvent *event)
+{
+    QAccessibleInterface *about = event->accessibleInterface();
+    told.append(
+        {event->type(), event->object(), about ? about->text(QAccessible::Name) : QString()});
+}
+
+// What last took the accessible focus in `window` (anywhere, if none is given), as a screen
+// reader reads it out.
+QString lastNews(const QWidget *window = nullptr)
+{
+    for (auto it = told.crbegin(); it != told.crend(); ++it) {
+        const auto *widget = qobject_cast<const QWidget *>(it->object);
+        if (it->type == QAccessible::Focus && (!window || (widget && widget->window() == window)))
+            return it->name;
+    }
+    return {};
+}
+
+// A screen reader reads a focus that moves, not one given again to what holds it: each focus
+// told goes to another object than the one before.
+bool focusMovesEachTime()
+{
+    QObject *last = nullptr;
+    for (const Told &event : told) {
+        if (event.type != QAccessible::Focus)
+            continue;
+        if (event.object == last)
+            return false;
+        last = event.object;
+    }
+    return true;
+}
+
+int count(QAccessible::Event type, const QList<QObject *> &objects)
+{
+    int n = 0;
+    for (const Told &event : told)
+        n += event.type == type && objects.contains(event.object);
+    return n;
 }
 
 // Every die held with the given faces on the table, as a roll would have left them.
@@ -118,7 +173,13 @@ private Q_SLOTS:
     void init();
     void cleanupTestCase() { m_form.reset(); }
 
-    void rolesAndHints();
+    void roles();
+    void theTreeHoldsOnlyWhatIsRead();
+    void namesWaitForTheDiceToLand();
+    void news_data();
+    void news();
+    void theBonusAndTheEndOfAGame();
+    void focusComingBackIsTold();
     void namesAtTheStartOfATurn();
     void aTurnByAccessibleActions();
     void actionsWhileTheGameIsBusy_data();
@@ -137,41 +198,46 @@ private:
 
 void TestAccessibility::initTestCase()
 {
+    // As under a screen reader: Qt makes its views and sends its events from the start.
+    QAccessible::installUpdateHandler(listen);
+    QPlatformAccessibility *platform =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    QVERIFY(QAccessible::isActive());
     m_answerer = std::make_unique<ModalAnswerer>();
     m_form = std::make_unique<Form1>();
     m_form->Form_Load();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 }
 
-// Every case starts on a fresh game.
+// Every case starts on a fresh game, in the active window.
 void TestAccessibility::init()
 {
     m_answerer->seen.clear();
+    // The keys with the main window again, after the windows at the end of a game.
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     m_form->Command1_Click();
 }
 
-// What the player clicks is a button, a die a toggle; each says what a click does.
-void TestAccessibility::rolesAndHints()
+// What the player clicks is a button, a die a checkable one (pressed is held); none says
+// "click", which means nothing to a keyboard. The main window is a window, its frames layout.
+void TestAccessibility::roles()
 {
     Form1 &form = *m_form;
-    const auto check = [](QWidget *control, const QString &action, bool checkable,
-                          const QString &hint) {
+    const auto check = [](QWidget *control, const QString &action, bool checkable) {
         QAccessibleInterface *button = accessible(control);
         QCOMPARE(button->role(), QAccessible::Button);
         QCOMPARE(button->actionInterface()->actionNames(), QStringList{action});
         QCOMPARE(button->state().checkable, checkable);
-        QCOMPARE(button->text(QAccessible::Description), hint);
+        QCOMPARE(button->text(QAccessible::Description), QString());
     };
-    for (PictureBox *die : form.picDice) {
-        check(die, QAccessibleActionInterface::toggleAction(), true,
-              QStringLiteral("Click to hold or release this die"));
-    }
-    check(form.picDiceRoll, QAccessibleActionInterface::pressAction(), false,
-          QStringLiteral("Click to roll the dice that are not held"));
-    for (Label *caption : form.lblDesc) {
-        check(caption, QAccessibleActionInterface::pressAction(), false,
-              QStringLiteral("Click to score the dice in this category"));
-    }
+    for (PictureBox *die : form.picDice)
+        check(die, QAccessibleActionInterface::toggleAction(), true);
+    check(form.picDiceRoll, QAccessibleActionInterface::pressAction(), false);
+    for (Label *caption : form.lblDesc)
+        check(caption, QAccessibleActionInterface::pressAction(), false);
     for (QPushButton *button : {form.Command1, form.Command2, form.Command3, form.Command4})
         QCOMPARE(accessible(button)->role(), QAccessible::Button);
     // What only shows a score is text.
@@ -179,6 +245,159 @@ void TestAccessibility::rolesAndHints()
         QCOMPARE(accessible(score)->role(), QAccessible::StaticText);
     for (Label *total : form.lblTopTotal)
         QCOMPARE(accessible(total)->role(), QAccessible::StaticText);
+    QCOMPARE(accessible(&form)->role(), QAccessible::Window);
+    QCOMPARE(accessible(&form)->text(QAccessible::Name), form.windowTitle());
+    for (QWidget *frame : {form.fraDice, form.fraTopScorecard, form.fraBottomScorecard})
+        QCOMPARE(accessible(frame)->role(), QAccessible::Grouping);
+}
+
+// Walked as a screen reader walks it: no unnamed filler (a picture of the image library, a
+// lamp, the logo), every text once ("Sub total" and "Sub total: 0" would both be read).
+void TestAccessibility::theTreeHoldsOnlyWhatIsRead()
+{
+    const QStringList heard = ReadTree(m_form.get());
+    for (const QString &name : heard) {
+        QVERIFY2(!name.startsWith(QLatin1String("unnamed ")), qPrintable(name));
+        QVERIFY2(name != QLatin1String("broken tree"), qPrintable(heard.join(" | ")));
+    }
+    // The dice, the roll button, 13 categories with their scores, 5 totals, 4 buttons, the news.
+    QCOMPARE(heard.size(), 5 + 1 + 26 + 5 + 4 + 1);
+    QCOMPARE(QSet<QString>(heard.cbegin(), heard.cend()).size(), heard.size());
+}
+
+// A roll tells its dice once, when they land: the names do not follow the tumble frames.
+void TestAccessibility::namesWaitForTheDiceToLand()
+{
+    Form1 &form = *m_form;
+    const QList<QObject *> dice(form.picDice.cbegin(), form.picDice.cend());
+    Announcer *news = form.findChild<Announcer *>();
+    QVERIFY(news);
+    for (const char *how : {"roll", "scoring", "new game"}) {
+        told.clear();
+        if (qstrcmp(how, "roll") == 0)
+            act(form.picDiceRoll);
+        else if (qstrcmp(how, "scoring") == 0)
+            act(form.lblDesc[form.FocusedCategory()]);
+        else
+            form.Command1_Click();
+        QVERIFY2(count(QAccessible::NameChanged, dice) <= 5, how);
+        QVERIFY2(count(QAccessible::NameChanged, {form.picDiceRoll}) <= 1, how);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(name(form.picDice[i]), dieName(form, i));
+        // One news, at the end.
+        int focus = 0;
+        for (const Told &event : told)
+            focus += event.type == QAccessible::Focus;
+        QCOMPARE(focus, 1);
+        QCOMPARE(lastNews(), news->news());
+        QVERIFY2(news->news().contains(QLatin1String("Rolled ")), qPrintable(news->news()));
+    }
+}
+
+void TestAccessibility::news_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("said");
+    // %1..%5 stand for the faces on the table after the step.
+    QTest::newRow("hold") << "hold 2"
+                          << "Die 2: five, held";
+    QTest::newRow("release") << "hold 2, hold 2"
+                             << "Die 2: five, free";
+    QTest::newRow("roll") << "hold 2, hold 4, roll"
+                          << "Rolled %1, %2, %3, %4, %5. Held: dice 2, 4. Roll 2 of 3.";
+    QTest::newRow("roll one held") << "hold 5, roll"
+                                   << "Rolled %1, %2, %3, %4, %5. Held: die 5. Roll 2 of 3.";
+    QTest::newRow("third roll") << "roll, roll"
+                                << "Rolled %1, %2, %3, %4, %5. Roll 3 of 3, no rolls left.";
+    QTest::newRow("score") << "score Full House"
+                           << "Full House scored 25. Grand total 25. "
+                              "Rolled %1, %2, %3, %4, %5. Roll 1 of 3.";
+    QTest::newRow("score nothing") << "score Ones"
+                                   << "Ones scored 0. Grand total 0. "
+                                      "Rolled %1, %2, %3, %4, %5. Roll 1 of 3.";
+    QTest::newRow("home") << "key Home"
+                          << "Ones: open, scores 0 now";
+    QTest::newRow("arrows") << "key Home, key Down, key Down"
+                            << "Threes: open, scores 6 now";
+    QTest::newRow("arrow back") << "key Home, key Up"
+                                << "Pipquin: open, scores 0 now";
+}
+
+// What a screen reader is told at each step of a turn, from a table of 3, 5, 3, 5, 5 on the
+// table: it takes the focus, so it is read out.
+void TestAccessibility::news()
+{
+    QFETCH(QString, step);
+    QFETCH(QString, said);
+    Form1 &form = *m_form;
+    form.setFocus();
+    putHeld(form, {3, 5, 3, 5, 5});
+    for (int i = 0; i < 5; ++i)
+        form.picDice_Click(qint16(i)); // all free again
+    told.clear();
+    for (const QString &action : step.split(QLatin1String(", "))) {
+        if (action.startsWith(QLatin1String("hold ")))
+            act(form.picDice[action.mid(5).toInt() - 1]);
+        else if (action == QLatin1String("roll"))
+            act(form.picDiceRoll);
+        else if (action.startsWith(QLatin1String("score ")))
+            act(form.lblDesc[action == QLatin1String("score Ones") ? Category::Ones
+                                                                   : Category::FullHouse]);
+        else if (action.startsWith(QLatin1String("key ")))
+            QTest::keyClick(form.windowHandle(), action == QLatin1String("key Home") ? Qt::Key_Home
+                                                 : action == QLatin1String("key Up")
+                                                     ? Qt::Key_Up
+                                                     : Qt::Key_Down);
+    }
+    for (int i = 0; i < 5; ++i)
+        said = said.arg(Dice[i]);
+    QCOMPARE(lastNews(), said);
+    QVERIFY(focusMovesEachTime());
+}
+
+// The bonus is told with the scoring that earns it; the last scoring with the final total,
+// before the end of the game opens its window.
+void TestAccessibility::theBonusAndTheEndOfAGame()
+{
+    Form1 &form = *m_form;
+    Module1::Ones = 3;
+    Module1::Twos = 6;
+    Module1::Threes = 9;
+    Module1::Fours = 12;
+    Module1::Fives = 15;
+    for (int k = Category::Ones; k <= Category::Fives; ++k)
+        form.lblDesc[k]->setColour(0);
+    putHeld(form, {6, 6, 6, 2, 2});
+    told.clear();
+    act(form.lblDesc[Category::Sixes]);
+    QVERIFY2(lastNews().startsWith(
+                 QLatin1String("Sixes scored 18. Bonus 35 earned. Grand total 98. Rolled ")),
+             qPrintable(lastNews()));
+
+    LeaveOnlyChanceFor(form, 200);
+    QString atTheEnd;
+    m_answerer->onOpen = [&](QWidget *) {
+        if (atTheEnd.isEmpty())
+            atTheEnd = lastNews(&form);
+    };
+    act(form.lblDesc[Category::Chance]);
+    m_answerer->onOpen = nullptr;
+    QCOMPARE(atTheEnd, QStringLiteral("Chance scored 5. Game over. Final total 200."));
+}
+
+// Tab coming back into the window tells where the keys stand, not only the window.
+void TestAccessibility::focusComingBackIsTold()
+{
+    Form1 &form = *m_form;
+    form.setFocus();
+    QTest::keyClick(form.windowHandle(), Qt::Key_Home);
+    QTest::keyClick(form.windowHandle(), Qt::Key_Down);
+    form.Command1->setFocus();
+    told.clear();
+    QTest::keyClick(form.windowHandle(), Qt::Key_Backtab);
+    QVERIFY(form.hasFocus());
+    const auto twos = std::count(Dice.cbegin(), Dice.cbegin() + 5, qint16(2));
+    QTRY_COMPARE(lastNews(), QStringLiteral("Twos: open, scores %1 now").arg(2 * twos));
 }
 
 void TestAccessibility::namesAtTheStartOfATurn()
@@ -271,9 +490,8 @@ void TestAccessibility::actionsWhileTheGameIsBusy()
         }
         return true;
     };
-    QString category, die;
-    QStringList dice, diceShown;
-    bool rollShown = false, captionEnabled = false;
+    QString category;
+    bool rollShown = false, captionEnabled = false, dieChecked = false;
     quint64 freeSince = 0;
     QTimer during;
     connect(&during, &QTimer::timeout, &form, [&] {
@@ -289,16 +507,12 @@ void TestAccessibility::actionsWhileTheGameIsBusy()
         if (Platform::PumpCount() - freeSince < 50000)
             return;
         category = name(form.lblDesc[Category::Chance]);
-        for (int i = 0; i < 5; ++i) {
-            dice << name(form.picDice[i]);
-            diceShown << dieName(form, i);
-        }
         rollShown = !accessible(form.picDiceRoll)->state().invisible;
         captionEnabled = !accessible(form.lblDesc[Category::Chance])->state().disabled;
         act(form.lblDesc[Category::Chance]);
         act(form.picDiceRoll);
         act(form.picDice[3]);
-        die = name(form.picDice[3]);
+        dieChecked = accessible(form.picDice[3])->state().checked;
     });
     during.start(0);
     if (busy == QLatin1String("roll"))
@@ -310,10 +524,9 @@ void TestAccessibility::actionsWhileTheGameIsBusy()
     during.stop();
 
     QCOMPARE(category, QStringLiteral("Chance: open"));
-    QCOMPARE(dice, diceShown); // the faces of the frame on the table
     QCOMPARE(rollShown, busy != QLatin1String("opening"));
     QCOMPARE(captionEnabled, busy != QLatin1String("scoring"));
-    QVERIFY(die.endsWith(QLatin1String(", held")));
+    QVERIFY(dieChecked);
     QCOMPARE(form.lblDesc[Category::Chance]->colour(), OpenColour);
     QCOMPARE(RollNumber, rollsAfter);
     QCOMPARE(lamp(form, 3), LampHeld);
@@ -348,7 +561,7 @@ void TestAccessibility::afterTheThirdRoll()
 void TestAccessibility::keyboardFocusIsReadAsFocus()
 {
     Form1 &form = *m_form;
-    form.setFocus();
+    form.Command2->setFocus();
     const auto focused = [&] {
         QList<int> found;
         for (int k = 0; k < Category::Count; ++k) {
@@ -358,6 +571,7 @@ void TestAccessibility::keyboardFocusIsReadAsFocus()
         return found;
     };
     QCOMPARE(focused(), QList<int>());
+    form.setFocus();
     QTest::keyClick(form.windowHandle(), Qt::Key_Home);
     QCOMPARE(focused(), QList<int>{Category::Ones});
     QTest::keyClick(form.windowHandle(), Qt::Key_Up);

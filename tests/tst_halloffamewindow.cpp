@@ -250,8 +250,8 @@ void TestHallOfFameWindow::longNameIsCutWithItsWholeInTheTooltip()
         QVERIFY(form.lblName[i]->colour() != Rgb(255, 255, 255));
 }
 
-// Each label of a row reads as the whole row, the name as typed, however much of it shows; the
-// entry just made says so.
+// Each row reads whole, once, the name as typed, however much of it shows; the entry just made
+// says so.
 void TestHallOfFameWindow::screenReaderReadsRowsWhole()
 {
     Module1::LoadHiScores();
@@ -270,12 +270,19 @@ void TestHallOfFameWindow::screenReaderReadsRowsWhole()
         heard.removeDuplicates();
         return heard;
     };
-    QCOMPARE(read(0, QAccessible::Name), QStringList{"Rank 1: " + name + ", 400"});
+    QCOMPARE(read(0, QAccessible::Name), QStringList{"Rank 1: " + name + ", 400, your new entry"});
     QCOMPARE(read(0, QAccessible::Description), QStringList{"Your new entry"});
     QCOMPARE(read(1, QAccessible::Name), QStringList{"Rank 2: Pipquin, 330"});
     // Not the tooltip, which is markup.
     QCOMPARE(read(1, QAccessible::Description), QStringList{"Hall of fame entry"});
     QCOMPARE(read(9, QAccessible::Name), QStringList{"Rank 10: Pipquin, 66"});
+
+    // As a screen reader walks the window: each row once, and no unnamed logo or band.
+    QStringList rows;
+    for (int i = 0; i < 10; ++i)
+        rows << form.lblName[i]->accessibleName();
+    QCOMPARE(ReadTree(&form), QStringList{"OK"} + QStringList{"Reset Hi Scores"} + rows +
+                                  QStringList{form.Label1->caption()});
 }
 
 void TestHallOfFameWindow::bandMarksTheNewRow_data()

@@ -69,6 +69,7 @@ private Q_SLOTS:
     void keysWindowCloses_data();
     void keysWindowCloses();
     void photoMatchesItsDescription();
+    void aboutIsReadOnce();
 
 private:
     ThrowAwaySettings m_settings;
@@ -241,6 +242,15 @@ void TestWindows::windowsOpenCentred()
     const QPoint offset = centreOf(outer) - centreOf(screen);
     QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
              qPrintable(QStringLiteral("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
+}
+
+// A screen reader reads the credit once, not its shadow too, in a window it can name.
+void TestWindows::aboutIsReadOnce()
+{
+    Form4 form;
+    QCOMPARE(QAccessible::queryAccessibleInterface(&form)->text(QAccessible::Name),
+             QStringLiteral("About Pipquin"));
+    QCOMPARE(ReadTree(&form), QStringList{form.Label4->caption()});
 }
 
 void TestWindows::aboutWindowLooksAsLaidOut()

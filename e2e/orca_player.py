@@ -1,0 +1,240 @@
+"""A whole game played by ear: keys alone, and only what Orca says.
+
+Usage: orca_player.py ORCA_DEBUG_FILE MAIN_WINDOW SETTINGS_FILE
+
+Reads what Orca speaks from its debug output ("SPEECH OUTPUT: '...'" lines) as it is written,
+presses keys with xdotool, and decides which dice to hold and which category to score only from
+what it heard. Checks that every step was spoken: the dice of each roll and the rolls used, each
+hold, each category stepped on with what it would score, each scoring with the new grand total
+(and the bonus when earned), the focus when Tab comes back into the window, the final total,
+and the player's row in the hall of fame; at last, that the hall of fame keeps the total Orca
+announced.
+"""
+
+import collections
+import re
+import subprocess
+import sys
+import time
+
+CATEGORIES = ["Ones", "Twos", "Threes", "Fours", "Fives", "Sixes", "Three of a kind",
+              "Full House", "Four of a kind", "Low Straight", "High Straight", "Chance",
+              "Pipquin"]
+UPPER = CATEGORIES[:6]
+FACES = ["one", "two", "three", "four", "five", "six"]
+NAME = "Orca"
+WAIT = 30  # seconds for any one thing to be said
+
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\})?\s*$")
+ROLLED = re.compile(r"Rolled ([1-6]), ([1-6]), ([1-6]), ([1-6]), ([1-6])\."
+                    r"(?: Held: (?:die|dice) ([1-5](?:, [1-5])*)\.)? Roll ([1-3]) of 3(, no rolls left)?\.")
+CATEGORY = re.compile(r"(%s): open, scores (\d+) now push button" % "|".join(CATEGORIES))
+SCORED = re.compile(r"(%s) scored (\d+)\.( Bonus 35 earned\.)? Grand total (\d+)\."
+                    % "|".join(CATEGORIES))
+FINAL = re.compile(r"Game over\. Final total (\d+)\.|Your score of (\d+) is worthy")
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def note(message):
+    print(message, flush=True)
+
+
+class Ears:
+    """What Orca has said, line by line as its debug output grows."""
+
+    def __init__(self, path):
+        self.file = open(path, "rb")
+        self.partial = b""
+        self.heard = []
+
+    def listen(self):
+        self.partial += self.file.read()
+        *lines, self.partial = self.partial.split(b"\n")
+        for line in lines:
+            match = SPEECH.search(line.decode("utf-8", "replace"))
+            if match:
+                self.heard.append(match.group(1))
+
+    def mark(self):
+        self.listen()
+        return len(self.heard)
+
+    def wait(self, pattern, since, what):
+        """The first thing said since `since` that matches `pattern`."""
+        deadline = time.monotonic() + WAIT
+        while True:
+            self.listen()
+            for text in self.heard[since:]:
+                match = re.search(pattern, text)
+                if match:
+                    return match
+            if time.monotonic() > deadline:
+                fail("Orca never said %s; it said: %s" % (what, self.heard[since:][-8:]))
+            time.sleep(0.02)
+
+
+def press(key):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True, timeout=10)
+
+
+def said(ears, key, pattern, what):
+    since = ears.mark()
+    press(key)
+    return ears.wait(pattern, since, what)
+
+
+class Player:
+    def __init__(self, ears):
+        self.ears = ears
+        self.dice = []
+        self.scores = {}  # what each category scored, as Orca said
+        self.bonus = 0
+        self.total = 0
+
+    def heard_roll(self, match, roll, held):
+        self.dice = [int(match.group(i)) for i in range(1, 6)]
+        if int(match.group(7)) != roll:
+            fail("roll %d was told as %r" % (roll, match.group(0)))
+        told = [int(d) - 1 for d in match.group(6).split(", ")] if match.group(6) else []
+        if roll < 3 and told != sorted(held):
+            fail("dice %s were held, Orca said %r" % (sorted(held), match.group(0)))
+        if (roll == 3) != bool(match.group(8)):
+            fail("after roll %d: %r" % (roll, match.group(0)))
+
+    def roll(self, roll):
+        """Holds the dice of the most common face, the highest of a tie, and rolls the rest."""
+        counts = collections.Counter(self.dice)
+        face = max(counts, key=lambda f: (counts[f], f))
+        held = [i for i, d in enumerate(self.dice) if d == face]
+        for i in held:
+            said(self.ears, str(i + 1), r"^Die %d: %s, held\.?$" % (i + 1, FACES[face - 1]),
+                 "die %d held" % (i + 1))
+        kept = [self.dice[i] for i in held]
+        match = said(self.ears, "r", ROLLED, "the dice of roll %d" % roll)
+        self.heard_roll(match, roll, held)
+        if [self.dice[i] for i in held] != kept:
+            fail("held dice changed: %s, then %s" % (kept, self.dice))
+        # Rolls 2 and 3 free every held die: the third switches the lamps off, the next turn
+        # frees them.
+        if roll == 2:
+            for i in held:
+                said(self.ears, str(i + 1), r"^Die %d: %s, free\.?$"
+                     % (i + 1, FACES[self.dice[i] - 1]), "die %d free" % (i + 1))
+
+    def open_categories(self):
+        return [c for c in CATEGORIES if c not in self.scores or
+                (c == "Pipquin" and self.scores[c] > 0)]
+
+    def walk(self):
+        """Steps over every open category once; what each would score, in the order stepped."""
+        heard = []
+        wanted = len(self.open_categories())
+        while len(heard) < wanted:
+            match = said(self.ears, "Down", CATEGORY, "a category")
+            if match.group(1) in [c for c, _ in heard]:
+                fail("stepped on %s twice in one round of %d" % (match.group(1), wanted))
+            heard.append((match.group(1), int(match.group(2))))
+        if sorted(c for c, _ in heard) != sorted(self.open_categories()):
+            fail("stepped on %s, open are %s" % (heard, self.open_categories()))
+        return heard
+
+    def score(self, last):
+        heard = self.walk()
+        best = max(range(len(heard)), key=lambda i: (heard[i][1], -i))
+        category, points = heard[best]
+        # From the last category stepped on, down round the card to the best.
+        for step in range((best - (len(heard) - 1)) % len(heard)):
+            want = heard[(len(heard) - 1 + step + 1) % len(heard)][0]
+            said(self.ears, "Down", r"\b%s: open" % re.escape(want), want)
+        since = self.ears.mark()
+        press("Return")
+        if last:
+            # The window at the end of the game takes the focus at once: Orca drops the news
+            # of the last scoring for the window, whose prompt says the final total.
+            final = self.ears.wait(FINAL, since, "the final total")
+            self.scores[category] = points
+            self.total = sum(self.scores.values()) + (
+                35 if sum(self.scores.get(c, 0) for c in UPPER) >= 63 else 0)
+            if int(final.group(1) or final.group(2)) != self.total:
+                fail("final total %d, Orca said %r" % (self.total, final.group(0)))
+            return category, points
+        match = self.ears.wait(SCORED, since, "the scoring of %s" % category)
+        if match.group(1) != category or int(match.group(2)) != points:
+            fail("scored %s for %d, Orca said %r" % (category, points, match.group(0)))
+        upper_before = sum(self.scores.get(c, 0) for c in UPPER)
+        self.scores[category] = points
+        upper = sum(self.scores.get(c, 0) for c in UPPER)
+        earned = upper_before < 63 <= upper
+        if earned != bool(match.group(3)):
+            fail("upper total %d after %d: %r" % (upper, upper_before, match.group(0)))
+        self.bonus = 35 if upper >= 63 else 0
+        self.total = sum(self.scores.values()) + self.bonus
+        if int(match.group(4)) != self.total:
+            fail("the grand total is %d, Orca said %r" % (self.total, match.group(0)))
+        self.heard_roll(self.ears.wait(ROLLED, since, "the next turn's dice"), 1, [])
+        return category, points
+
+
+def hall_of_fame(ears, total, settings):
+    match = ears.wait(r"New Hi Score|not high enough", 0, "the end of the game")
+    if "not high enough" in match.group(0):
+        fail("a total of %d did not enter the default hall of fame" % total)
+    subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+a"], check=True, timeout=10)
+    subprocess.run(["xdotool", "type", "--delay", "30", NAME], check=True, timeout=10)
+    since = ears.mark()
+    press("Return")
+    row = ears.wait(r"Rank (\d+): %s, (\d+), your new entry" % NAME, since,
+                    "the player's row in the hall of fame")
+    if int(row.group(2)) != total:
+        fail("the hall of fame row reads %r, the total was %d" % (row.group(0), total))
+    rank = int(row.group(1))
+    since = ears.mark()
+    press("Return")
+    # The window closes, and the main window opens the next game.
+    ears.wait(ROLLED, since, "the next game's dice")
+    stored = {}
+    section = None
+    with open(settings, encoding="utf-8") as f:
+        for line in f:
+            line = line.strip()
+            if line.startswith("["):
+                section = line
+            elif section == "[HiScores]" and "=" in line:
+                key, value = line.split("=", 1)
+                stored[key] = value
+    if stored.get("NAME%02d" % rank) != NAME or stored.get("SCORE%02d" % rank) != str(total):
+        fail("rank %d is stored as %s, %s, not %s, %d" % (
+            rank, stored.get("NAME%02d" % rank), stored.get("SCORE%02d" % rank), NAME, total))
+    note("the hall of fame keeps %s, %d at rank %d" % (NAME, total, rank))
+
+
+def main():
+    started = time.monotonic()
+    ears = Ears(sys.argv[1])
+    subprocess.run(["xdotool", "windowactivate", "--sync", sys.argv[2]], check=True, timeout=10)
+    player = Player(ears)
+    player.heard_roll(ears.wait(ROLLED, 0, "the first dice"), 1, [])
+    note("heard the first roll: %s" % player.dice)
+
+    # Tab leaves the game for the buttons; back in the window, Orca says where the keys stand.
+    said(ears, "Tab", r"\bNew Game push button", "the New Game button")
+    said(ears, "shift+Tab", CATEGORY, "the category the keys stand on")
+
+    for turn in range(13):
+        rolls = 3 if turn == 0 else 2 if turn % 3 == 0 else 1
+        for roll in range(2, rolls + 1):
+            player.roll(roll)
+        category, points = player.score(turn == 12)
+        note("turn %d: %d roll(s), %s for %d, total %d"
+             % (turn + 1, rolls, category, points, player.total))
+    note("final total %d, as Orca said it" % player.total)
+    hall_of_fame(ears, player.total, sys.argv[3])
+    note("%.1f s by ear" % (time.monotonic() - started))
+
+
+if __name__ == "__main__":
+    main()
