@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QWidget>
 
 #include "platform/pump.h"
-
-class QWidget;
 
 namespace Platform {
 
@@ -38,6 +37,15 @@ QMetaObject::Connection ConnectHandler(const Sender *sender, Signal signal, cons
     return QObject::connect(sender, signal, context, [context, handler = std::move(handler)] {
         RunHandler(context, handler);
     });
+}
+
+// Runs `handler` through the door once the events already waiting have been handled.
+template <typename Handler> void PostHandler(const QWidget *context, Handler handler)
+{
+    QMetaObject::invokeMethod(
+        const_cast<QWidget *>(context),
+        [context, handler = std::move(handler)] { RunHandler(context, handler); },
+        Qt::QueuedConnection);
 }
 
 } // namespace Platform

@@ -65,13 +65,10 @@ void Form1::focusInEvent(QFocusEvent *event)
     ShowCategoryFocus();
     // After Qt has told assistive technology that the window has the focus, which it does once
     // this event is handled.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (hasFocus())
-                AnnounceFocus();
-        },
-        Qt::QueuedConnection);
+    Platform::PostHandler(this, [this] {
+        if (hasFocus())
+            AnnounceFocus();
+    });
 }
 
 // Runs no handler.
