@@ -46,10 +46,10 @@ check_owned "$hof" "hall of fame window"
 close_hall_of_fame "$hof"
 
 click_button About
-about=$(wait_window_sized 265 224 20) || fail "no about window"
+about=$(wait_window_sized "about window" 20) || fail "no about window"
 check_owned "$about" "about window"
 click_middle "$about"
-wait_for 20 0.1 test -z "$(wait_window_sized 265 224 0)" || fail "the about window stayed open"
+wait_for 20 0.1 test -z "$(wait_window_sized "about window" 0)" || fail "the about window stayed open"
 
 play_game
 [ "$END_KIND" = message ] || fail "the game did not end with the message window"

@@ -20,9 +20,17 @@ from screen_reader import (CATEGORIES, Card, descendants, do, fail, find_applica
                            name, note, wait_until)
 
 HALL_OF_FAME = "Pipquin - Top Ten Hall of Fame"
-HALL_OF_FAME_SIZE = (348, 276)  # its inner area: 5220 x 4140 twips
 MESSAGE = "Pipquin"
-MESSAGE_SIZE = (312, 214)  # 4680 x 3210 twips
+
+
+def size_named(variable):
+    """A window's inner size as the game lays it out, "width height" in the environment."""
+    width, height = os.environ[variable].split()
+    return (int(width), int(height))
+
+
+HALL_OF_FAME_SIZE = size_named("HALL_OF_FAME_SIZE")
+MESSAGE_SIZE = size_named("MESSAGE_SIZE")
 
 
 def windows_named(app, title):

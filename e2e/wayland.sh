@@ -64,7 +64,9 @@ export QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_game
 wait_for 30 0.05 grep -q libqwayland "/proc/$GAME_PID/maps" ||
     fail "the game did not start on Qt's wayland platform"
-"$PYTHON" "$(dirname "$0")/wayland.py" "$GAME_PID" "${PLACE[window]}" ||
+MAIN_TITLE=$MAIN_TITLE HALL_OF_FAME_SIZE=${PLACE[hall of fame window]} \
+    MESSAGE_SIZE=${PLACE[message window]} \
+    "$PYTHON" "$(dirname "$0")/wayland.py" "$GAME_PID" "${PLACE[window]}" ||
     fail "the game did not play right on Wayland"
 t0=$(now_ms)
 wait_game_end 1000 "$t0" || fail "still running ${GAME_END_MS} ms after Exit was pressed"
