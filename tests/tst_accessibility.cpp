@@ -341,8 +341,18 @@ void TestAccessibility::theBonusAndTheEndOfAGame()
             atTheEnd = lastNews(&form);
     };
     act(form.lblDesc[Category::Chance]);
-    m_answerer->onOpen = nullptr;
     QCOMPARE(atTheEnd, QStringLiteral("Chance scored 5. Game over. Final total 200."));
+
+    // A total that does not enter the hall of fame: the message says nothing of it, so the
+    // window is named with the news it cuts short.
+    LeaveOnlyChanceFor(form, 10);
+    QString window;
+    m_answerer->onOpen = [&](QWidget *modal) {
+        window = accessible(modal)->text(QAccessible::Name);
+    };
+    act(form.lblDesc[Category::Chance]);
+    m_answerer->onOpen = nullptr;
+    QCOMPARE(window, QStringLiteral("Pipquin. Chance scored 5. Game over. Final total 10."));
 }
 
 // The keys coming back into the window tell where they stand, not only the window.
