@@ -143,29 +143,15 @@ start_session_buses() {
         org.a11y.Bus.GetAddress >/dev/null 2>&1 || fail "the accessibility bus did not start"
 }
 
-# Ends the processes this test's session started: those it started itself, and those that the
-# buses and speech started for it, found by the test's own runtime folder in their environment
-# (they leave their parent, and other sessions on the machine may run the same programs).
-SESSION_PIDS=
-end_session() {
-    local pid env own=
-    for env in /proc/[0-9]*/environ; do
-        pid=${env#/proc/}
-        pid=${pid%/environ}
-        [ "$pid" = $$ ] && continue
-        if tr '\0' '\n' 2>/dev/null <"$env" | grep -qxF "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR"; then
-            case " $GAME_PID $WM_PID $XVFB_PID " in *" $pid "*) continue ;; esac
-            own+=" $pid"
-        fi
-    done
-    for pid in $SESSION_PIDS $own; do
+# Ends the given processes: asked first, killed if still there after five seconds.
+stop_pids() {
+    local pid left deadline=$(($(now_ms) + 5000))
+    for pid in "$@"; do
         kill "$pid" 2>/dev/null
     done
-    # Whatever has not ended within five seconds is killed.
-    local deadline=$(($(now_ms) + 5000)) left
     while :; do
         left=
-        for pid in $SESSION_PIDS $own; do
+        for pid in "$@"; do
             kill -0 "$pid" 2>/dev/null && left+=" $pid"
         done
         [ -z "$left" ] && break
@@ -177,9 +163,35 @@ end_session() {
         fi
         sleep 0.05
     done
-    for pid in $SESSION_PIDS; do
+    for pid in "$@"; do
         wait "$pid" 2>/dev/null
     done
+}
+
+# Ends the processes this test's session started: those it started itself, the last started
+# first (a screen reader that ends still speaks, and would start speech again), then those that
+# the buses and speech started for it, found by the test's own runtime folder in their
+# environment (they leave their parent, and other sessions on the machine may run the same
+# programs).
+SESSION_PIDS=
+end_session() {
+    local pid env own= started=
+    for pid in $SESSION_PIDS; do
+        started="$pid $started"
+    done
+    for pid in $started; do
+        stop_pids "$pid"
+    done
+    for env in /proc/[0-9]*/environ; do
+        pid=${env#/proc/}
+        pid=${pid%/environ}
+        [ "$pid" = $$ ] && continue
+        if tr '\0' '\n' 2>/dev/null <"$env" | grep -qxF "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR"; then
+            case " $GAME_PID $WM_PID $XVFB_PID " in *" $pid "*) continue ;; esac
+            own+=" $pid"
+        fi
+    done
+    [ -z "$own" ] || stop_pids $own
 }
 
 # Where to click in the main window, in pixels of its inner area, by name: "die 0".."die 4",

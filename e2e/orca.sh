@@ -31,7 +31,8 @@ SPOKEN="$E2E_OUT/orca-debug.log"
 SESSION_PIDS+=" $!"
 wait_for 60 0.1 grep -aq "SPEECH OUTPUT: 'Screen reader on.'" "$SPOKEN" ||
     fail "Orca did not start: $(tail -n 20 "$E2E_TMP/orca.out")"
-grep -aq "SPEECH DISPATCHER: Speaking" "$SPOKEN" || fail "Orca speaks without speech-dispatcher"
+wait_for 30 0.1 grep -aq "SPEECH DISPATCHER: Speaking" "$SPOKEN" ||
+    fail "Orca speaks without speech-dispatcher: $(grep -a "SPEECH" "$SPOKEN" | tail -n 5)"
 note "Orca is on"
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

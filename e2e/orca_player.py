@@ -92,7 +92,6 @@ class Player:
         self.ears = ears
         self.dice = []
         self.scores = {}  # what each category scored, as Orca said
-        self.bonus = 0
         self.total = 0
 
     def heard_roll(self, match, roll, held):
@@ -142,41 +141,40 @@ class Player:
             fail("stepped on %s, open are %s" % (heard, self.open_categories()))
         return heard
 
-    def score(self, last):
+    def score(self):
+        """Scores the category that scores most; true when that ended the game."""
         heard = self.walk()
         best = max(range(len(heard)), key=lambda i: (heard[i][1], -i))
         category, points = heard[best]
+        # "Pipquin" stays open while it is scored with five of a kind.
+        last = len(heard) == 1 and not (category == "Pipquin" and points > 0)
         # From the last category stepped on, down round the card to the best.
         for step in range((best - (len(heard) - 1)) % len(heard)):
             want = heard[(len(heard) - 1 + step + 1) % len(heard)][0]
             said(self.ears, "Down", r"\b%s: open" % re.escape(want), want)
         since = self.ears.mark()
         press("Return")
+        upper_before = sum(self.scores.get(c, 0) for c in UPPER)
+        self.scores[category] = points
+        upper = sum(self.scores.get(c, 0) for c in UPPER)
+        self.total = sum(self.scores.values()) + (35 if upper >= 63 else 0)
         if last:
             # The window at the end of the game takes the focus at once: Orca drops the news
             # of the last scoring for the window, whose prompt says the final total.
             final = self.ears.wait(FINAL, since, "the final total")
-            self.scores[category] = points
-            self.total = sum(self.scores.values()) + (
-                35 if sum(self.scores.get(c, 0) for c in UPPER) >= 63 else 0)
             if int(final.group(1) or final.group(2)) != self.total:
                 fail("final total %d, Orca said %r" % (self.total, final.group(0)))
-            return category, points
+            return True
         match = self.ears.wait(SCORED, since, "the scoring of %s" % category)
         if match.group(1) != category or int(match.group(2)) != points:
             fail("scored %s for %d, Orca said %r" % (category, points, match.group(0)))
-        upper_before = sum(self.scores.get(c, 0) for c in UPPER)
-        self.scores[category] = points
-        upper = sum(self.scores.get(c, 0) for c in UPPER)
-        earned = upper_before < 63 <= upper
-        if earned != bool(match.group(3)):
+        if (upper_before < 63 <= upper) != bool(match.group(3)):
             fail("upper total %d after %d: %r" % (upper, upper_before, match.group(0)))
-        self.bonus = 35 if upper >= 63 else 0
-        self.total = sum(self.scores.values()) + self.bonus
         if int(match.group(4)) != self.total:
             fail("the grand total is %d, Orca said %r" % (self.total, match.group(0)))
         self.heard_roll(self.ears.wait(ROLLED, since, "the next turn's dice"), 1, [])
-        return category, points
+        note("%s for %d, total %d" % (category, points, self.total))
+        return False
 
 
 def hall_of_fame(ears, total, settings):
@@ -224,13 +222,16 @@ def main():
     said(ears, "Tab", r"\bNew Game push button", "the New Game button")
     said(ears, "shift+Tab", CATEGORY, "the category the keys stand on")
 
-    for turn in range(13):
+    # Every roll of the first turn, then the rolls that fit in the time: both in every third
+    # turn, none in the others.
+    turn = 0
+    while True:
         rolls = 3 if turn == 0 else 2 if turn % 3 == 0 else 1
         for roll in range(2, rolls + 1):
             player.roll(roll)
-        category, points = player.score(turn == 12)
-        note("turn %d: %d roll(s), %s for %d, total %d"
-             % (turn + 1, rolls, category, points, player.total))
+        if player.score():
+            break
+        turn += 1
     note("final total %d, as Orca said it" % player.total)
     hall_of_fame(ears, player.total, sys.argv[3])
     note("%.1f s by ear" % (time.monotonic() - started))

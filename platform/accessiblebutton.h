@@ -2,7 +2,8 @@
 
 // How a control that the player clicks shows itself to assistive technology (a screen reader):
 // as a button whose press action clicks it, or, a picture that is held and released, as a
-// toggle button, checked or not, whose toggle action clicks it. The click is the mouse's
+// checkable button, checked while held, whose toggle action clicks it (Qt 6.4 has no role of
+// a toggle button of its own). The click is the mouse's
 // (`click()`), so it does nothing to a hidden or disabled control. A control that takes no
 // clicks is left as Qt shows it. The role is given when the control is made, for good: Qt keeps
 // the first view it makes of an object, and setting a label's text already makes one.

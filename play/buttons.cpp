@@ -57,10 +57,12 @@ void Form1::Command4_Click()
     close();
 }
 
-void Form1::Msg(const QString &sIn)
+void Form1::Msg(const QString &sIn, const QString &sNews)
 {
     Form3 form(this);
     form.Label1->setCaption(sIn);
+    if (!sNews.isEmpty())
+        form.setAccessibleName(form.windowTitle() + QLatin1String(". ") + sNews);
     Platform::ShowModal(form);
 }
 

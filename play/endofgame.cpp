@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "halloffame/hiscores.h"
+#include "platform/screenreader.h"
 #include "platform/system.h"
 #include "play/tray.h"
 
@@ -28,7 +29,8 @@ void Form1::EndOfGame()
         ShowHallOfFame(SaveHiScore(name, total));
     } else {
         Msg(QStringLiteral("Your score was not high enough to rank in the top 10 Pipquin hall of "
-                           "fame\r\n\r\nBetter luck next time"));
+                           "fame\r\n\r\nBetter luck next time"),
+            m_news->news());
     }
     ResetScorecard();
     NewGame();

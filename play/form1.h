@@ -41,7 +41,9 @@ public:
     void IntroLEDs();
     void Whoaa(qint32 lIn);
     int SaveHiScore(const QString &sName, const QString &sScore); // the index of the entry
-    void Msg(const QString &sIn);
+    // `sNews`, when given, is what a screen reader hears first of the window: the news told
+    // just before it opened, which a screen reader drops for the window.
+    void Msg(const QString &sIn, const QString &sNews = QString());
     void SetLabels(Colour lCol);
     void ScoreCategory(qint16 k);
 

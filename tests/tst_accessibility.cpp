@@ -381,11 +381,21 @@ void TestAccessibility::theBonusAndTheEndOfAGame()
             atTheEnd = lastNews(&form);
     };
     act(form.lblDesc[Category::Chance]);
-    m_answerer->onOpen = nullptr;
     QCOMPARE(atTheEnd, QStringLiteral("Chance scored 5. Game over. Final total 200."));
+
+    // A total that does not enter the hall of fame: the message says nothing of it, so the
+    // window is named with the news it cuts short.
+    LeaveOnlyChanceFor(form, 10);
+    QString window;
+    m_answerer->onOpen = [&](QWidget *modal) {
+        window = accessible(modal)->text(QAccessible::Name);
+    };
+    act(form.lblDesc[Category::Chance]);
+    m_answerer->onOpen = nullptr;
+    QCOMPARE(window, QStringLiteral("Pipquin. Chance scored 5. Game over. Final total 10."));
 }
 
-// Tab coming back into the window tells where the keys stand, not only the window.
+// The keys coming back into the window tell where they stand, not only the window.
 void TestAccessibility::focusComingBackIsTold()
 {
     Form1 &form = *m_form;
@@ -398,6 +408,18 @@ void TestAccessibility::focusComingBackIsTold()
     QVERIFY(form.hasFocus());
     const auto twos = std::count(Dice.cbegin(), Dice.cbegin() + 5, qint16(2));
     QTRY_COMPARE(lastNews(), QStringLiteral("Twos: open, scores %1 now").arg(2 * twos));
+
+    // A window the keys have not moved in yet tells the dice of the turn as it comes back.
+    Form1 other;
+    other.Form_Load();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    told.clear();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QTRY_VERIFY(lastNews(&other).startsWith(QLatin1String("Rolled ")));
+    QVERIFY(lastNews(&other).endsWith(QLatin1String(". Roll 1 of 3.")));
 }
 
 void TestAccessibility::namesAtTheStartOfATurn()

@@ -69,7 +69,7 @@ private Q_SLOTS:
     void keysWindowCloses_data();
     void keysWindowCloses();
     void photoMatchesItsDescription();
-    void aboutIsReadOnce();
+    void windowsAreReadOnce();
 
 private:
     ThrowAwaySettings m_settings;
@@ -244,13 +244,19 @@ void TestWindows::windowsOpenCentred()
              qPrintable(QStringLiteral("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
 }
 
-// A screen reader reads the credit once, not its shadow too, in a window it can name.
-void TestWindows::aboutIsReadOnce()
+// A screen reader reads the credit once, not its shadow too, in a window it can name; and of the
+// message window only what it says.
+void TestWindows::windowsAreReadOnce()
 {
     Form4 form;
     QCOMPARE(QAccessible::queryAccessibleInterface(&form)->text(QAccessible::Name),
              QStringLiteral("About Pipquin"));
     QCOMPARE(ReadTree(&form), QStringList{form.Label4->caption()});
+
+    // The message window: its button and its text, no logo.
+    Form3 message;
+    message.Label1->setCaption(QStringLiteral("A message"));
+    QCOMPARE(ReadTree(&message), (QStringList{"OK", "A message"}));
 }
 
 void TestWindows::aboutWindowLooksAsLaidOut()

@@ -6,6 +6,7 @@
 #include "art/artwork.h"
 #include "platform/handler.h"
 #include "platform/look.h"
+#include "platform/screenreader.h"
 #include "platform/system.h"
 #include "platform/twips.h"
 
@@ -23,6 +24,7 @@ Form3::Form3(QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setWindowIcon(Platform::NoIcon());
+    Platform::SetAccessibleContainer(this, QAccessible::Dialog);
     setFixedSize(Twips::toPixels(WindowWidth), Twips::toPixels(WindowHeight));
     Platform::UseGameLook(this);
 
@@ -33,6 +35,7 @@ Form3::Form3(QWidget *parent)
     Picture1 = new PictureBox(this);
     Picture1->move(Twips::toPixels(60), Twips::toPixels(60));
     Picture1->setPicture(MakePicture(Art::Logo()));
+    Platform::LeaveOutOfAccessibility(Picture1);
 
     Label1 = new Label(this);
     Label1->setGeometry(Twips::rect(1200, 120, 3135, 2235));
