@@ -12,14 +12,17 @@ announced.
 """
 
 import collections
+import os
 import re
 import subprocess
 import sys
 import time
 
-CATEGORIES = ["Ones", "Twos", "Threes", "Fours", "Fives", "Sixes", "Three of a kind",
-              "Full House", "Four of a kind", "Low Straight", "High Straight", "Chance",
-              "Pipquin"]
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from screen_reader import CATEGORIES  # noqa: E402  (the names as the game gives them)
+
+# The last category, five of a kind, stays open while it is scored.
+FIVE_OF_A_KIND = CATEGORIES[-1]
 UPPER = CATEGORIES[:6]
 FACES = ["one", "two", "three", "four", "five", "six"]
 NAME = "Orca"
@@ -92,6 +95,7 @@ class Player:
         self.ears = ears
         self.dice = []
         self.scores = {}  # what each category scored, as Orca said
+        self.closed = set()  # the categories scored and closed
         self.total = 0
 
     def heard_roll(self, match, roll, held):
@@ -124,9 +128,13 @@ class Player:
                 said(self.ears, str(i + 1), r"^Die %d: %s, free\.?$"
                      % (i + 1, FACES[self.dice[i] - 1]), "die %d free" % (i + 1))
 
+    def five_of_a_kind(self):
+        return len(set(self.dice)) == 1
+
     def open_categories(self):
-        return [c for c in CATEGORIES if c not in self.scores or
-                (c == "Pipquin" and self.scores[c] > 0)]
+        # A category closes once scored, but five of a kind's stays open for as long as it is
+        # scored with five of a kind.
+        return [c for c in CATEGORIES if c not in self.closed]
 
     def walk(self):
         """Steps over every open category once; what each would score, in the order stepped."""
@@ -146,8 +154,8 @@ class Player:
         heard = self.walk()
         best = max(range(len(heard)), key=lambda i: (heard[i][1], -i))
         category, points = heard[best]
-        # "Pipquin" stays open while it is scored with five of a kind.
-        last = len(heard) == 1 and not (category == "Pipquin" and points > 0)
+        stays_open = category == FIVE_OF_A_KIND and self.five_of_a_kind()
+        last = len(heard) == 1 and not stays_open
         # From the last category stepped on, down round the card to the best.
         for step in range((best - (len(heard) - 1)) % len(heard)):
             want = heard[(len(heard) - 1 + step + 1) % len(heard)][0]
@@ -156,6 +164,8 @@ class Player:
         press("Return")
         upper_before = sum(self.scores.get(c, 0) for c in UPPER)
         self.scores[category] = points
+        if not stays_open:
+            self.closed.add(category)
         upper = sum(self.scores.get(c, 0) for c in UPPER)
         self.total = sum(self.scores.values()) + (35 if upper >= 63 else 0)
         if last:
