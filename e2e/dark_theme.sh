@@ -7,14 +7,11 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 # Every total ranks against this table, so the game played below ends with the name prompt.
-ini=$(SETTINGS_FILE)
-mkdir -p "$(dirname "$ini")"
-{
-    echo "[HiScores]"
-    for i in {1..10}; do
-        printf 'NAME%02d=Player %d\nSCORE%02d=%d\n' "$i" "$i" "$i" $((11 - i))
-    done
-} >"$ini"
+entries=()
+for i in {1..10}; do
+    entries+=("Player $i" $((11 - i)))
+done
+write_hall_of_fame "${entries[@]}"
 export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
 
 launch

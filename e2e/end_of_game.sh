@@ -13,14 +13,11 @@ e2e_setup
 NAMES=(Alpha Bravo Charlie Delta Echo Foxtrot Golf Hotel India Juliet)
 SCORES=(400 300 250 200 150 120 90 60 40 4) # every total (at least 5, from Chance) ranks
 PLAYER='E2E Player'
-ini=$(SETTINGS_FILE)
-mkdir -p "$(dirname "$ini")"
-{
-    echo "[HiScores]"
-    for i in {0..9}; do
-        printf 'NAME%02d=%s\nSCORE%02d=%s\n' $((i + 1)) "${NAMES[i]}" $((i + 1)) "${SCORES[i]}"
-    done
-} >"$ini"
+entries=()
+for i in {0..9}; do
+    entries+=("${NAMES[i]}" "${SCORES[i]}")
+done
+write_hall_of_fame "${entries[@]}"
 
 launch
 wait_turn_ready 60 || fail "the opening flash and roll did not end"
@@ -62,6 +59,7 @@ close_with_return "$hof" "$HOF_TITLE"
 note "Return confirmed the name, then closed the hall of fame window, which marked $marked"
 
 # The stored table: the seeded one with the new entry inserted at its rank.
+ini=$(SETTINGS_FILE)
 mapfile -t stored_names < <(for r in {01..10}; do sed -n "s/^NAME$r=//p" "$ini"; done)
 mapfile -t stored_scores < <(for r in {01..10}; do sed -n "s/^SCORE$r=//p" "$ini"; done)
 [ "${#stored_names[@]}" -eq 10 ] && [ "${#stored_scores[@]}" -eq 10 ] ||
@@ -129,12 +127,11 @@ note "the roll ran on to its end after the hall of fame window closed"
 
 # Every rank out of reach. The hall of fame window reads the file anew, and the game's table
 # takes it.
-{
-    echo "[HiScores]"
-    for i in {0..9}; do
-        printf 'NAME%02d=%s\nSCORE%02d=%s\n' $((i + 1)) "${NAMES[i]}" $((i + 1)) $((1000000 - i))
-    done
-} >"$ini"
+entries=()
+for i in {0..9}; do
+    entries+=("${NAMES[i]}" $((1000000 - i)))
+done
+write_hall_of_fame "${entries[@]}"
 click_button "Hi Scores"
 hof=$(wait_window "$HOF_TITLE" 20) || fail "no hall of fame window from Hi Scores"
 close_with_return "$hof" "$HOF_TITLE"

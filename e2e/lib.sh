@@ -219,6 +219,32 @@ SETTINGS_FILE() {
     echo "$XDG_CONFIG_HOME/Pipquin/Pipquin.ini"
 }
 
+# Writes the game's hall of fame afresh from the arguments, a name and a score for each rank.
+write_hall_of_fame() {
+    local ini rank=0
+    ini=$(SETTINGS_FILE)
+    mkdir -p "$(dirname "$ini")"
+    {
+        echo "[HiScores]"
+        while [ $# -ge 2 ]; do
+            rank=$((rank + 1))
+            printf 'NAME%02d=%s
+SCORE%02d=%s
+' "$rank" "$1" "$rank" "$2"
+            shift 2
+        done
+    } >"$ini"
+}
+
+# A hall of fame that no total can enter: a game played to its end ends with the message window.
+write_hall_of_fame_out_of_reach() {
+    local entries=() i
+    for i in {1..10}; do
+        entries+=("Out of reach" 30000)
+    done
+    write_hall_of_fame "${entries[@]}"
+}
+
 # --- the game ------------------------------------------------------------------------------
 
 start_game() {

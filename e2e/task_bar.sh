@@ -8,14 +8,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_setup
 
 # No total can rank, so the game ends with the message window.
-ini=$(SETTINGS_FILE)
-mkdir -p "$(dirname "$ini")"
-{
-    echo "[HiScores]"
-    for i in {01..10}; do
-        printf 'NAME%s=Out of reach\nSCORE%s=30000\n' "$i" "$i"
-    done
-} >"$ini"
+write_hall_of_fame_out_of_reach
 
 # Prints one line per property of window $1 that a task bar reads; the icon's data is left out.
 task_bar_props() {

@@ -34,8 +34,11 @@ MESSAGE_SIZE = size_named("MESSAGE_SIZE")
 
 
 def windows_named(app, title):
+    """The visible windows whose name is the title, or the title and news after it (the message
+    window's name carries the news it follows)."""
     app.clear_cache()
-    return [w for w in app if w is not None and name(w) == title and
+    return [w for w in app if w is not None and
+            (name(w) == title or name(w).startswith(title + ". ")) and
             w.getState().contains(pyatspi.STATE_VISIBLE)]
 
 

@@ -16,14 +16,7 @@ command -v weston >/dev/null || fail "no weston ('make deps' installs it)"
 make_home
 read_places
 # No total can rank, so the game played to its end ends with the message window.
-ini=$(SETTINGS_FILE)
-mkdir -p "$(dirname "$ini")"
-{
-    echo "[HiScores]"
-    for i in {01..10}; do
-        printf 'NAME%s=Out of reach\nSCORE%s=30000\n' "$i" "$i"
-    done
-} >"$ini"
+write_hall_of_fame_out_of_reach
 unset DISPLAY XAUTHORITY
 
 WESTON_PID=
