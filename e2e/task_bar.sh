@@ -60,5 +60,7 @@ grep -q '^_NET_WM_STATE = .*_NET_WM_STATE_MODAL' <<<"$props" ||
 icon_of() { xprop -id "$1" -notype _NET_WM_ICON; }
 [ "$(icon_of "$END_WIN")" != "$(icon_of "$MAIN")" ] || fail "the message window has the hand icon"
 close_with_return "$END_WIN" "$MSG_TITLE"
+# Exit only once the main window takes clicks again, with the next game under way.
+check_new_game
 
 exit_game
