@@ -56,7 +56,7 @@ void Form1::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
 }
 
-// Runs no handler: these only show or hide the focus cue.
+// Runs no handler: it shows the focus cue, and posts what a screen reader hears through the door.
 void Form1::focusInEvent(QFocusEvent *event)
 {
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
