@@ -1,33 +1,24 @@
-# The two commands for a fresh Debian 12 machine: `make run` and `make test`.
-# Both install what is missing first (apt-get, through sudo when not root).
+# The commands for a fresh Debian 12 machine: `make run`, `make test` and `make deb`.
+# Each installs what is missing first (apt-get, through sudo when not root).
 
 BUILD      := build
 ASAN_BUILD := build-asan
 JOBS       := $(shell nproc)
-SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-# Build: compiler, CMake, Qt 6 Widgets with its platform plugins (offscreen, xcb).
-# Fonts: the face the layout is sized for, and a narrow sans to stand in for it.
-# End-to-end tests: a real X server, a window manager, a pointer to drive it, screenshots,
-# and Qt's GTK theme to run the game under a dark desktop theme.
-# Screen readers: the accessibility bus, a session bus, and AT-SPI for Python, to read and play
-# the game from outside as a screen reader does; Debian's screen reader Orca with
-# speech-dispatcher, whose silent voice (and libao's null device) lets a test hear what Orca says;
-# Qt's private headers, for the unit test that turns Qt's accessibility on to hear its events.
-# Wayland: a compositor with a headless back end (Weston) and Qt's wayland platform.
-# Install test: the desktop file and AppStream validators.
-PACKAGES := g++ make cmake qt6-base-dev qt6-qpa-plugins libgl-dev \
-            fonts-wine fonts-liberation \
-            xvfb xauth x11-utils xdotool wmctrl openbox imagemagick qt6-gtk-platformtheme \
-            at-spi2-core dbus-x11 python3-pyatspi orca speech-dispatcher \
-            speech-dispatcher-audio-plugins libao4 \
-            weston qt6-wayland qt6-base-private-dev \
-            desktop-file-utils appstream
+# The packages come from debian/control (dist/deps.sh): make run installs what building and
+# running the game needs, make test also what the tests need (the <!nocheck> Build-Depends).
 
-.PHONY: run test test-e2e deps build build-e2e build-asan clean
+.PHONY: run test test-e2e deps deps-run deb build build-e2e build-asan clean
 
-run: build
+# The game alone: no tests, no screenshot reader, no benchmarks.
+run: deps-run
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake --build $(BUILD) -j$(JOBS) --target pipquin
 	./$(BUILD)/pipquin
+
+# The Debian package, built in build-deb/ from a copy of the tracked files.
+deb: deps-run
+	dist/makedeb.sh build-deb $(JOBS)
 
 # One thing at a time, each with every core. The unit and GUI tests run once, in the sanitizer
 # build: optimised as the game is (-O3), with debug information, AddressSanitizer and UBSan
@@ -45,22 +36,18 @@ test-e2e:
 	cd $(ASAN_BUILD) && ctest --output-on-failure -L e2e
 
 deps:
-	@missing=""; \
-	for p in $(PACKAGES); do \
-	  dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || missing="$$missing $$p"; \
-	done; \
-	if [ -n "$$missing" ]; then \
-	  echo "Installing:$$missing"; \
-	  $(SUDO) apt-get update && \
-	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
-	fi
+	dist/deps.sh
 
-$(BUILD)/Makefile: | deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+deps-run:
+	dist/deps.sh nocheck
+
+# Configured every time, since make run configures the same folder without the tests.
+$(BUILD)/Makefile: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
 
 # Configured every time, so that a build folder made before a change of these options takes it.
 $(ASAN_BUILD)/Makefile: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
 	    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O3 -g -DNDEBUG" -DPIPQUIN_SANITIZE=ON -DPIPQUIN_WERROR=ON
 
 build: $(BUILD)/Makefile
@@ -74,4 +61,4 @@ build-asan: $(ASAN_BUILD)/Makefile
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) build-deb

@@ -1,10 +1,10 @@
 #!/bin/bash
 # Installs a build into a throw-away prefix and checks what lands there: exactly the game, its
-# desktop file, its icon at each size (a PNG of that many pixels square, with transparency)
+# manual page, its desktop file, its icon at each size (a PNG of that many pixels square, with transparency)
 # and its metainfo, all under one id, the metainfo naming the build's version; then the desktop
 # file and the metainfo validators, on the installed files, with warnings counted as failures.
 #
-# checkinstall.sh <build folder> <bin folder> <data folder> <id> <version> <icon size>...
+# checkinstall.sh <build folder> <bin folder> <data folder> <man folder> <id> <version> <size>...
 set -u -o pipefail
 
 fail() {
@@ -12,9 +12,9 @@ fail() {
     exit 1
 }
 
-[ $# -ge 6 ] || fail "usage: $0 <build> <bindir> <datadir> <id> <version> <size>..."
-build=$1 bindir=$2 datadir=$3 id=$4 version=$5
-shift 5
+[ $# -ge 7 ] || fail "usage: $0 <build> <bindir> <datadir> <mandir> <id> <version> <size>..."
+build=$1 bindir=$2 datadir=$3 mandir=$4 id=$5 version=$6
+shift 6
 sizes=("$@")
 
 for tool in identify desktop-file-validate appstreamcli; do
@@ -37,7 +37,7 @@ out=$(cmake --install "$build" --prefix "$prefix" 2>&1) || fail "cmake --install
 
 desktop=$datadir/applications/$id.desktop
 metainfo=$datadir/metainfo/$id.metainfo.xml
-expected=("$bindir/pipquin" "$desktop" "$metainfo")
+expected=("$bindir/pipquin" "$mandir/man6/pipquin.6" "$desktop" "$metainfo")
 for n in "${sizes[@]}"; do
     expected+=("$datadir/icons/hicolor/${n}x$n/apps/$id.png")
 done

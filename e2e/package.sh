@@ -1,0 +1,80 @@
+#!/bin/bash
+# The Debian package as a player gets it: built from this tree without its tests, checked by
+# lintian (no error, no warning), unpacked into a folder of its own (nothing is installed),
+# its desktop file, metainfo and manual page checked, and the unpacked game played on Xvfb: a
+# turn, the hall of fame opened and closed, and Exit ending it with status 0.
+source "$(dirname "$0")/lib.sh"
+
+deb_dir=$E2E_OUT/deb
+root=$E2E_OUT/unpacked
+rm -rf "$deb_dir" "$root"
+log=$E2E_OUT/build.log
+t0=$(now_ms)
+# Two jobs, as make test's machine has two cores.
+"$PIPQUIN_SOURCE_DIR/dist/makedeb.sh" "$deb_dir" 2 >"$log" 2>&1 ||
+    { tail -n 40 "$log" >&2; fail "the package did not build (log: $log)"; }
+deb=$(tail -n1 "$log")
+[ -f "$deb" ] || fail "no package: $deb"
+note "built $(basename "$deb") in $((($(now_ms) - t0) / 1000)) s"
+[ "$(dpkg-deb -f "$deb" Version)" = "$PIPQUIN_VERSION" ] ||
+    fail "the package's version is $(dpkg-deb -f "$deb" Version), not $PIPQUIN_VERSION"
+
+# The tags below a warning are shown for a look, and fail nothing.
+lintian --fail-on error,warning -I --pedantic "${deb%.deb}.changes" >"$E2E_OUT/lintian.log" 2>&1 ||
+    { cat "$E2E_OUT/lintian.log" >&2; fail "lintian"; }
+sed 's/^/lintian: /' "$E2E_OUT/lintian.log"
+
+dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x"
+id=org.pipquin.Pipquin
+desktop=$root/usr/share/applications/$id.desktop
+metainfo=$root/usr/share/metainfo/$id.metainfo.xml
+man=$root/usr/share/man/man6/pipquin.6.gz
+for f in "$desktop" "$metainfo" "$man" "$root/usr/share/icons/hicolor/48x48/apps/$id.png"; do
+    [ -f "$f" ] || fail "not in the package: ${f#"$root"}"
+done
+# Games go in /usr/games, and the launcher starts the one there.
+[ -x "$root/usr/games/pipquin" ] || fail "no /usr/games/pipquin in the package"
+[ -z "$(find "$root/usr" -path '*/bin/*')" ] || fail "a program outside /usr/games"
+exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+[ "$exec_line" = pipquin ] || [ "$exec_line" = /usr/games/pipquin ] ||
+    fail "the launcher runs $exec_line"
+
+out=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$out" ] || fail "desktop-file-validate: $out"
+out=$(appstreamcli validate --no-net --strict --explain "$metainfo" 2>&1) ||
+    fail "appstreamcli validate: $out"
+# groff's complaints go to standard error: none.
+LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man" >"$E2E_OUT/pipquin.6.txt" 2>"$E2E_OUT/man.err" ||
+    fail "man could not render the manual page: $(cat "$E2E_OUT/man.err")"
+[ ! -s "$E2E_OUT/man.err" ] || fail "man warns: $(cat "$E2E_OUT/man.err")"
+grep -q 'Pipquin.ini' "$E2E_OUT/pipquin.6.txt" || fail "the manual page does not say where the hall of fame is"
+note "desktop file, metainfo and manual page pass"
+
+PIPQUIN_BIN=$root/usr/games/pipquin
+e2e_setup
+launch
+wait_turn_ready 60 || fail "the opening flash and roll did not end"
+
+# A turn: hold a die, roll once more, score the first category.
+click_die 0
+wait_for 20 0.1 eval 'look_main && [ "${SEEN[lamps]}" = "held free free free free" ]' ||
+    fail "a click on the first die did not hold it: lamps ${SEEN[lamps]:-unread}"
+click_roll
+wait_for 60 0.1 eval 'look_main && [ "${SEEN[roll]}" = 2 ]' ||
+    fail "the roll did not end (roll button: ${SEEN[roll]:-unread})"
+read -ra dice <<<"${SEEN[dice]}"
+ones=0
+for d in "${dice[@]}"; do [ "$d" = 1 ] && ones=$((ones + 1)); done
+click_caption 0
+wait_for 30 0.1 eval 'look_main && [ "${SEEN[captions]%% *}" = closed ]' ||
+    fail "a click on Ones did not score it: captions ${SEEN[captions]:-unread}"
+read -ra scores <<<"${SEEN[scores]}"
+[ "${scores[0]}" = "$ones" ] || fail "Ones scored ${scores[0]} for the dice ${dice[*]}"
+note "a turn played: Ones scored $ones"
+
+click_button "Hi Scores"
+hof=$(wait_window "$HOF_TITLE" 20) || fail "no hall of fame window"
+look_window "$hof" hof && [ "${SEEN[hall of fame]:-}" = "as drawn" ] ||
+    fail "the hall of fame reads ${SEEN[hall of fame]:-unread}"
+close_hall_of_fame "$hof"
+
+exit_game
