@@ -24,6 +24,13 @@ lintian --fail-on error,warning -I --pedantic "${deb%.deb}.changes" >"$E2E_OUT/l
     { cat "$E2E_OUT/lintian.log" >&2; fail "lintian"; }
 sed 's/^/lintian: /' "$E2E_OUT/lintian.log"
 
+# A removal leaves the player's settings alone: the package holds nothing outside /usr and has
+# no script of its own to run.
+outside=$(dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -Ev '^\./(usr/.*)?$')
+[ -z "$outside" ] || fail "the package holds files outside /usr: $outside"
+scripts=$(dpkg-deb -I "$deb" | grep -Ew 'preinst|postinst|prerm|postrm')
+[ -z "$scripts" ] || fail "the package has maintainer scripts: $scripts"
+
 dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x"
 id=org.pipquin.Pipquin
 desktop=$root/usr/share/applications/$id.desktop
