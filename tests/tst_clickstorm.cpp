@@ -161,9 +161,9 @@ QString endState(const Form1 &form, int delivered, quint64 pumps)
     return parts.join(QLatin1Char(' '));
 }
 
-// Every pause a tenth of its length, and the gaps between events a tenth with them: as many
-// events fall in each pause as at full length, in a tenth of the passes.
-constexpr qint32 StormPauseUnit = PauseUnit::Full / 10;
+// Every pause a hundredth of its length, and the gaps between events a hundredth with them: as
+// many events fall in each pause as at full length, in a hundredth of the passes.
+constexpr qint32 StormPauseUnit = PauseUnit::Short;
 constexpr int MaxGapPasses = 1600 * StormPauseUnit / PauseUnit::Full;
 constexpr int MinEvents = 10000;
 constexpr int MaxEvents = 40000; // a run that ends no game stops here and fails
