@@ -19,7 +19,7 @@ using Module1::RollNumber;
 
 void Form1::Whoaa(qint32 lIn)
 {
-    for (qint64 c = qint64(lIn) * 1000; c >= 0; --c)
+    for (qint64 c = qint64(lIn) * PumpsPerPauseUnit; c >= 0; --c)
         Platform::Pump();
 }
 

@@ -18,3 +18,7 @@ constexpr qint16 LampHeld = 2; // red: held
 // Lengths of the pauses, in thousands of pumps.
 constexpr qint32 RollPause = 40;
 constexpr qint32 FlashPause = 50;
+// The thousand those lengths count in. The game never changes it; unit tests that play many
+// games for what happens in them, not for how long they wait, make it smaller (ShortPauses in
+// tests/playsupport.h).
+inline qint32 PumpsPerPauseUnit = 1000;

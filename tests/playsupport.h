@@ -19,7 +19,8 @@ inline qint16 lamp(const Form1 &form, int die)
     return -1;
 }
 
-// The pauses, counted in pumps of the event queue, as the player's machine turns them.
+// The pauses, counted in pumps of the event queue, as the player's machine turns them: at
+// their full length.
 namespace Pumps {
 // Whoaa(RollPause): a frame of a roll, and the roll button held down.
 constexpr quint64 RollPause = 40'001;
@@ -39,3 +40,27 @@ inline quint64 pumpsDuring(const std::function<void()> &step)
     step();
     return Platform::PumpCount() - before;
 }
+
+// The pumps that Whoaa(length) takes, at the pause unit in force.
+inline quint64 PausePumps(qint32 length)
+{
+    return quint64(length) * quint64(PumpsPerPauseUnit) + 1;
+}
+
+// Sets the pause unit for its life. Short makes every pause a hundredth of its length (a
+// roll's frame 401 pumps, a flash 501), for tests that play games for what happens in them: a
+// pause is still a loop of pumps, so a click or key still lands in the middle of one. tst_tray
+// and tst_game count the pauses at their full length, and the end-to-end tests play them whole.
+class PauseUnit {
+public:
+    static constexpr qint32 Short = 10;
+    static constexpr qint32 Full = 1000;
+
+    explicit PauseUnit(qint32 unit) : m_was(PumpsPerPauseUnit) { PumpsPerPauseUnit = unit; }
+    ~PauseUnit() { PumpsPerPauseUnit = m_was; }
+    PauseUnit(const PauseUnit &) = delete;
+    PauseUnit &operator=(const PauseUnit &) = delete;
+
+private:
+    qint32 m_was;
+};

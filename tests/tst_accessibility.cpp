@@ -192,6 +192,7 @@ private Q_SLOTS:
 
 private:
     ThrowAwaySettings m_settings;
+    PauseUnit m_pauses{PauseUnit::Short};
     std::unique_ptr<ModalAnswerer> m_answerer;
     std::unique_ptr<Form1> m_form;
 };
@@ -526,7 +527,7 @@ void TestAccessibility::actionsWhileTheGameIsBusy()
         }
         if (!freeSince)
             freeSince = Platform::PumpCount();
-        if (Platform::PumpCount() - freeSince < 50000)
+        if (Platform::PumpCount() - freeSince < PausePumps(RollPause) * 5 / 4)
             return;
         category = name(form.lblDesc[Category::Chance]);
         rollShown = !accessible(form.picDiceRoll)->state().invisible;

@@ -112,7 +112,7 @@ private:
                 return QStringLiteral("a fourth roll in one turn");
         }
         m_pressed = pressed;
-        if (pressed && Platform::PumpCount() - m_pressedAt >= Pumps::RollPause)
+        if (pressed && Platform::PumpCount() - m_pressedAt >= PausePumps(RollPause))
             return QStringLiteral("a roll started inside another");
         return {};
     }
@@ -161,6 +161,10 @@ QString endState(const Form1 &form, int delivered, quint64 pumps)
     return parts.join(QLatin1Char(' '));
 }
 
+// Every pause a hundredth of its length, and the gaps between events a hundredth with them: as
+// many events fall in each pause as at full length, in a hundredth of the passes.
+constexpr qint32 StormPauseUnit = PauseUnit::Short;
+constexpr int MaxGapPasses = 1600 * StormPauseUnit / PauseUnit::Full;
 constexpr int MinEvents = 10000;
 constexpr int MaxEvents = 40000; // a run that ends no game stops here and fails
 // The longest click, the one that ends a game and opens the next, keeps the game busy for
@@ -170,6 +174,7 @@ constexpr int MaxBusyEvents = 3000;
 StormRun runStorm(quint32 seed)
 {
     ThrowAwaySettings settings;
+    const PauseUnit pauses(StormPauseUnit);
     RollNumber = 0; // as when the program starts: the invariants look from the first pump on
     RandomSource::FixStartUpSeed(seed);
     Form1 form;
@@ -188,7 +193,7 @@ StormRun runStorm(quint32 seed)
     StormRun run;
     Invariants invariants(form);
     const quint64 pumpsBefore = Platform::PumpCount();
-    ClickStorm storm(seed, targets, 1600);
+    ClickStorm storm(seed, targets, MaxGapPasses);
     int restedAt = 0; // the last event after which no handler was running
     storm.check = [&] {
         if (!run.failure.isEmpty())

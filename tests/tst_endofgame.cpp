@@ -6,6 +6,7 @@
 #include "lastturn.h"
 #include "play/form1.h"
 #include "play/tray.h"
+#include "playsupport.h"
 #include "rules/dice.h"
 #include "rules/scoreslots.h"
 #include "testsupport.h"
@@ -25,6 +26,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<ThrowAwaySettings> m_settings;
+    PauseUnit m_pauses{PauseUnit::Short};
     std::unique_ptr<Form1> m_form;
 };
 

@@ -61,6 +61,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<ThrowAwaySettings> m_settings;
+    PauseUnit m_pauses{PauseUnit::Short};
     std::unique_ptr<ModalAnswerer> m_answerer;
     std::unique_ptr<Form1> m_form;
     Form1 &loaded();
@@ -125,6 +126,7 @@ void TestGame::startUp()
 
 void TestGame::clicksDuringTheStartUpWait()
 {
+    const PauseUnit counted(PauseUnit::Full);
     m_form = std::make_unique<Form1>();
     Form1 &form = *m_form;
     bool clicked = false;
@@ -204,7 +206,7 @@ void TestGame::scoringStartsTheNextTurn()
     put({4, 4, 1, 4, 6});
 
     // Looks at the tray once the automatic roll of the next turn is under way: past the five
-    // pumps of the lamps, in the first of its 440,066.
+    // pumps of the lamps, in its first frame.
     bool sawLampsFree = false, sawButtonReady = false, sawFramesOff = false;
     const quint64 start = Platform::PumpCount();
     QTimer look;
@@ -358,7 +360,8 @@ void TestGame::tooltipsPreviewTheScore()
     const quint64 start = Platform::PumpCount();
     QTimer look;
     connect(&look, &QTimer::timeout, &form, [&] {
-        if (duringTheRoll.isEmpty() && Platform::PumpCount() - start > 50000)
+        if (duringTheRoll.isEmpty() &&
+            Platform::PumpCount() - start > PausePumps(RollPause) * 5 / 4)
             duringTheRoll = {form.lblDesc[Category::FullHouse]->toolTip(),
                              form.lblDesc[Category::Fours]->toolTip()};
     });

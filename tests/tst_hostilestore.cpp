@@ -10,6 +10,7 @@
 #include "halloffame/hiscores.h"
 #include "lastturn.h"
 #include "play/form1.h"
+#include "playsupport.h"
 #include "rules/dice.h"
 #include "rules/scoreslots.h"
 #include "storetables.h"
@@ -55,6 +56,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<ThrowAwaySettings> m_settings;
+    PauseUnit m_pauses{PauseUnit::Short};
     std::unique_ptr<Form1> m_form;
 };
 

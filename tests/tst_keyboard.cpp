@@ -68,6 +68,7 @@ private Q_SLOTS:
 
 private:
     ThrowAwaySettings m_settings;
+    PauseUnit m_pauses{PauseUnit::Short};
     std::unique_ptr<ModalAnswerer> m_answerer;
     std::unique_ptr<Form1> m_form;
 };
