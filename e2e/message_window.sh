@@ -1,0 +1,83 @@
+#!/bin/bash
+# The message window opens centred on the screen, its frame included, every time: in several
+# games, at each pixel ratio (1, 1.25, 1.5 and 2), read as soon as it shows and again once its
+# text is drawn. And it stays above the main window it blocks, though it is a window of its own
+# with no owner: when the main window is activated, as a click on it or a task bar does, the
+# message window comes back above it with the keys.
+if [ -z "${MESSAGE_RATIO:-}" ]; then
+    for ratio in 1 1.25 1.5 2; do
+        MESSAGE_RATIO=$ratio bash "$0" || exit 1
+    done
+    exit 0
+fi
+export QT_SCALE_FACTOR=$MESSAGE_RATIO
+E2E_SCREEN=$(awk -v s="$MESSAGE_RATIO" 'BEGIN { printf "%dx%d", 1024 * s, 768 * s }')
+export E2E_SCREEN
+source "$(dirname "$0")/lib.sh"
+e2e_setup
+write_hall_of_fame_out_of_reach
+GAMES=${MESSAGE_GAMES:-2}
+note "at ${MESSAGE_RATIO}x on a screen of $E2E_SCREEN, $GAMES games"
+
+# Fails unless window $1's frame is centred on the screen, to a pixel and the rounding of the
+# ratio; $2 says when it was read.
+check_centred() {
+    local l r t b screen_w screen_h dx dy tolerance
+    window_geometry "$1" || fail "cannot read the message window"
+    IFS=, read -r l r t b <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')"
+    [ -n "$b" ] || fail "the message window has no frame extents"
+    read -r screen_w screen_h <<<"$(xwininfo -root | awk '/Width:/ { w = $NF } /Height:/ { print w, $NF }')"
+    # Twice the distance between the centres, in device pixels.
+    dx=$((2 * (WIN_X - l) + WIN_W + l + r - screen_w))
+    dy=$((2 * (WIN_Y - t) + WIN_H + t + b - screen_h))
+    tolerance=$((2 * ($(scaled 1) + 1)))
+    note "game $game, $2: frame at $((WIN_X - l)),$((WIN_Y - t)), $((WIN_W + l + r))x$((WIN_H + t + b)); off centre by $dx/2,$dy/2"
+    [ "${dx#-}" -le "$tolerance" ] && [ "${dy#-}" -le "$tolerance" ] ||
+        fail "the message window is off centre by $dx/2, $dy/2 pixels ($2, game $game)"
+}
+
+stacked_above() { # window $1 above window $2 in the window manager's stacking order
+    local order
+    order=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //' | tr -d ',')
+    awk -v a="$(printf '0x%x' "$1")" -v b="$(printf '0x%x' "$2")" \
+        '{ for (i = 1; i <= NF; i++) { if ($i == a) ia = i; if ($i == b) ib = i } }
+         END { exit !(ia && ib && ia > ib) }' <<<"$order"
+}
+
+active_is() {
+    [ "$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')" = "$(printf '0x%x' "$1")" ]
+}
+
+launch
+for ((game = 1; game <= GAMES; game++)); do
+    # Every category clicked in turn, round and round, until the game ends: a click that the
+    # game does not take (during a roll, or on a closed category) does nothing.
+    msg=
+    deadline=$(($(now_ms) + 300000))
+    while [ -z "$msg" ]; do
+        for k in {0..12}; do
+            click_caption "$k"
+            msg=$(find_window "$MSG_TITLE")
+            [ -n "$msg" ] && break
+            sleep 0.05
+        done
+        game_running || fail "the game ended during game $game"
+        [ "$(now_ms)" -lt "$deadline" ] || fail "game $game did not end"
+    done
+    check_centred "$msg" "as it showed"
+    # Once OK is drawn (the window took the focus, mapped and framed), in the same place.
+    wait_for 10 0.05 active_is "$msg" || fail "the message window did not take the focus"
+    check_centred "$msg" "once active"
+
+    if [ "$game" = 1 ]; then
+        # The main window activated: the message window comes back above it, with the keys.
+        xdotool windowactivate "$MAIN" 2>/dev/null
+        wait_for 10 0.05 eval 'stacked_above "$msg" "$MAIN" && active_is "$msg"' ||
+            fail "the message window stayed below the main window once that was activated"
+        note "the main window activated: the message window came back above it"
+        check_centred "$msg" "after the main window was activated"
+    fi
+    close_with_return "$msg" "$MSG_TITLE"
+done
+
+exit_game
