@@ -102,14 +102,13 @@ Arrow arrowFor(const QRawFont &face)
     if (glyphs.size() != 2)
         return arrow;
     arrow.cap = qMax(5, qRound(-face.boundingRect(glyphs[0]).top()));
-    // The stem of an l, across its middle.
-    const QImage l = face.alphaMapForGlyph(glyphs[1], QRawFont::PixelAntialiasing)
-                         .convertToFormat(QImage::Format_Grayscale8);
-    int stem = 0;
-    for (int x = 0; x < l.width() && l.height() > 0; ++x)
-        stem += qGray(l.pixel(x, l.height() / 2)) > 127 ? 1 : 0;
-    arrow.stroke = qBound(1, stem, 3);
-    arrow.length = arrow.cap % 2 ? arrow.cap : arrow.cap - 1;
+    // The l's picture is its ink: as wide as a stem.
+    arrow.stroke = qBound(1, face.alphaMapForGlyph(glyphs[1]).width(), 3);
+    // As long as a capital is tall at 1× (9 pixels of 13), growing with the size asked for, as
+    // the text does: a larger strike's capitals grow less.
+    arrow.length = qMax(5, qRound(face.pixelSize() * 0.7));
+    if (arrow.length % 2 == 0)
+        --arrow.length;
     arrow.head = qMax(1, (arrow.length - arrow.stroke) / 2 - 1);
     return arrow;
 }
