@@ -1,12 +1,14 @@
 #!/bin/bash
-# The message window opens centred on the screen, its frame included, every time: in several
-# games, at each pixel ratio (1, 1.25, 1.5 and 2), read as soon as it shows and again once its
-# text is drawn. And it stays above the main window it blocks, though it is a window of its own
-# with no owner: when the main window is activated, as a click on it or a task bar does, the
-# message window comes back above it with the keys.
+# The message window opens centred on the screen, its frame included, every time: in games at
+# each pixel ratio (1, 1.25, 1.5 and 2; two games at the fractional ones, where the text and the
+# frame round differently), read as soon as it shows and again once it has the keys. And it
+# stays above the main window it blocks, though it is a window of its own with no owner: when
+# the main window is clicked on its title bar, the message window comes back above it with the
+# keys (openbox keeps a modal window above the others of its program; tst_windows
+# messageComesBackAboveTheMainWindow checks what the game does where a window manager does not).
 if [ -z "${MESSAGE_RATIO:-}" ]; then
-    for ratio in 1 1.25 1.5 2; do
-        MESSAGE_RATIO=$ratio bash "$0" || exit 1
+    for run in 1:1 1.25:2 1.5:2 2:1; do
+        MESSAGE_RATIO=${run%:*} MESSAGE_GAMES=${run#*:} bash "$0" || exit 1
     done
     exit 0
 fi
@@ -70,12 +72,14 @@ for ((game = 1; game <= GAMES; game++)); do
     check_centred "$msg" "once active"
 
     if [ "$game" = 1 ]; then
-        # The main window activated: the message window comes back above it, with the keys.
-        xdotool windowactivate "$MAIN" 2>/dev/null
+        # The main window clicked on its title bar, which raises and activates it: the message
+        # window comes back above it, with the keys.
+        window_geometry "$MAIN"
+        xdotool mousemove $((WIN_X + 40)) $((WIN_Y - 4)) click 1
         wait_for 10 0.05 eval 'stacked_above "$msg" "$MAIN" && active_is "$msg"' ||
-            fail "the message window stayed below the main window once that was activated"
-        note "the main window activated: the message window came back above it"
-        check_centred "$msg" "after the main window was activated"
+            fail "the message window stayed below the main window once that was clicked"
+        note "the main window clicked: the message window came back above it"
+        check_centred "$msg" "after the main window was clicked"
     fi
     close_with_return "$msg" "$MSG_TITLE"
 done

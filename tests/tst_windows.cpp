@@ -77,6 +77,7 @@ private Q_SLOTS:
     void keysOnTheMessageWindow();
     void windowsOpenCentred_data();
     void windowsOpenCentred();
+    void messageComesBackAboveTheMainWindow();
     void aboutWindowLooksAsLaidOut();
     void aboutClosesOnAnyPress_data();
     void aboutClosesOnAnyPress();
@@ -241,6 +242,35 @@ void TestWindows::windowsOpenCentred()
     const QPoint offset = centreOf(outer) - centreOf(screen);
     QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
              qPrintable(QStringLiteral("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
+}
+
+// A window manager may let the main window, clicked, come up above the message window that
+// blocks it, which has no owner; the message window comes back above it with the keys.
+void TestWindows::messageComesBackAboveTheMainWindow()
+{
+    struct Activations : QObject {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::WindowActivate;
+            return false;
+        }
+    } mainActivations;
+    QWidget main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    main.installEventFilter(&mainActivations);
+    bool cameBack = false;
+    const auto activateMain = [&](Form3 *form) {
+        QTRY_COMPARE(QApplication::activeWindow(), form);
+        const int before = mainActivations.count;
+        main.activateWindow();
+        QTRY_VERIFY(mainActivations.count > before);
+        QTRY_COMPARE(QApplication::activeWindow(), form);
+        cameBack = true;
+    };
+    QVERIFY(whileOpen<Form3>(main, activateMain));
+    QVERIFY(cameBack);
 }
 
 // A screen reader reads the credit once, not its shadow too, in a window it can name; and of the
