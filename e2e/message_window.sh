@@ -1,7 +1,9 @@
 #!/bin/bash
 # The message window opens centred on the screen, its frame included, every time: in games at
 # each pixel ratio (1, 1.25, 1.5 and 2; two games at the fractional ones, where the text and the
-# frame round differently), read as soon as it shows and again once it has the keys. And it
+# frame round differently), read as soon as it shows and again once it has the keys, and never
+# moved once mapped: the window manager maps it where it stays (a window placed before its
+# frame is known, and centred again once it is, moves after it is mapped). And it
 # stays above the main window it blocks, though it is a window of its own with no owner: when
 # the main window is clicked on its title bar, the message window comes back above it with the
 # keys (openbox keeps a modal window above the others of its program; tst_windows
@@ -38,6 +40,32 @@ check_centred() {
         fail "the message window is off centre by $dx/2, $dy/2 pixels ($2, game $game)"
 }
 
+# The frame that the window manager put window $1 in: its ancestor that is a child of the root.
+frame_of() {
+    local id=$1 parent root
+    root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+    while parent=$(xwininfo -tree -id "$id" | awk '/Parent window id:/ { print $4 }') &&
+        [ -n "$parent" ] && [ "$parent" != "$root" ]; do
+        id=$parent
+    done
+    echo "$id"
+}
+
+# The places that frame $1 moved to after it was mapped, from the root's structure events.
+moves_after_map() {
+    awk -v f="$1" '
+        /^[A-Za-z]+ event,/ { type = $1 }
+        index($0, "window " f ",") && match($0, /\([-0-9]+,[-0-9]+\)/) {
+            at = substr($0, RSTART, RLENGTH)
+            if (type == "ConfigureNotify" || type == "CreateNotify") {
+                if (mapped && at != place) moved = moved " " at
+                place = at
+            }
+        }
+        index($0, "window " f ",") && type == "MapNotify" { mapped = 1 }
+        END { print (mapped ? "" : "never mapped") moved }' "$E2E_TMP/structure.log"
+}
+
 stacked_above() { # window $1 above window $2 in the window manager's stacking order
     local order
     order=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //' | tr -d ',')
@@ -50,7 +78,12 @@ active_is() {
     [ "$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')" = "$(printf '0x%x' "$1")" ]
 }
 
+# Every window the window manager frames, placed, mapped and moved, as the root sees it.
+stdbuf -oL xev -root -event substructure >"$E2E_TMP/structure.log" 2>&1 &
+XEV_PID=$!
+trap 'kill "$XEV_PID" 2>/dev/null; wait "$XEV_PID" 2>/dev/null; e2e_cleanup' EXIT
 launch
+wait_for 10 0.05 grep -q MapNotify "$E2E_TMP/structure.log" || fail "xev saw no window mapped"
 for ((game = 1; game <= GAMES; game++)); do
     # Every category clicked in turn, round and round, until the game ends: a click that the
     # game does not take (during a roll, or on a closed category) does nothing.
@@ -66,6 +99,7 @@ for ((game = 1; game <= GAMES; game++)); do
         game_running || fail "the game ended during game $game"
         [ "$(now_ms)" -lt "$deadline" ] || fail "game $game did not end"
     done
+    frame=$(frame_of "$msg")
     check_centred "$msg" "as it showed"
     # Once OK is drawn (the window took the focus, mapped and framed), in the same place.
     wait_for 10 0.05 active_is "$msg" || fail "the message window did not take the focus"
@@ -82,6 +116,8 @@ for ((game = 1; game <= GAMES; game++)); do
         check_centred "$msg" "after the main window was clicked"
     fi
     close_with_return "$msg" "$MSG_TITLE"
+    moves=$(moves_after_map "$frame")
+    [ -z "$moves" ] || fail "the message window's frame moved after it was mapped, to$moves (game $game)"
 done
 
 exit_game
