@@ -88,10 +88,10 @@ bool Form3::event(QEvent *event)
     return handled;
 }
 
-// It has no owner, so a window manager may leave it below the main window it blocks once that
-// is clicked or chosen in a task bar (openbox does); whenever the blocked window becomes active,
-// the message window comes up above it and takes the keys. Runs no handler: it only raises
-// the window.
+// It has no owner: a window manager that does not keep a modal window above the other windows
+// of its program (openbox does) may raise the main window it blocks above it, when that is
+// clicked or chosen in a task bar. So whenever the blocked window becomes active, the message
+// window comes up above it and takes the keys. Runs no handler: it only raises the window.
 bool Form3::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate && isVisible() && watched == m_blocked) {
