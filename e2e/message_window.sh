@@ -63,6 +63,8 @@ moves_after_map() {
             }
         }
         index($0, "window " f ",") && type == "MapNotify" { mapped = 1 }
+        # Unmapped, it is taken apart: no place of the window that anyone sees.
+        index($0, "window " f ",") && type == "UnmapNotify" { exit }
         END { print (mapped ? "" : "never mapped") moved }' "$E2E_TMP/structure.log"
 }
 
@@ -117,7 +119,10 @@ for ((game = 1; game <= GAMES; game++)); do
     fi
     close_with_return "$msg" "$MSG_TITLE"
     moves=$(moves_after_map "$frame")
-    [ -z "$moves" ] || fail "the message window's frame moved after it was mapped, to$moves (game $game)"
+    if [ -n "$moves" ]; then
+        cp "$E2E_TMP/structure.log" "$E2E_OUT/structure.log"
+        fail "the message window's frame $frame moved after it was mapped, to$moves (game $game)"
+    fi
 done
 
 exit_game

@@ -130,10 +130,17 @@ QMargins FrameOf(const QWidget *window)
         framed << parent->window();
     for (const QWidget *other : QApplication::topLevelWidgets())
         framed << other;
+    const auto fixed = [](const QWidget *w) { return w->minimumSize() == w->maximumSize(); };
     for (const QWidget *other : framed) {
         const QWindow *handle = other->windowHandle();
-        if (other != window && other->isVisible() && handle && !handle->frameMargins().isNull())
-            return handle->frameMargins();
+        if (other != window && other->isVisible() && handle && !handle->frameMargins().isNull()) {
+            QMargins frame = handle->frameMargins();
+            // The grip to resize by runs along the bottom of a window that can be resized
+            // only: below one that cannot, the border is as thin as at its sides.
+            if (fixed(window) && !fixed(other))
+                frame.setBottom(frame.left());
+            return frame;
+        }
     }
     return QMargins();
 }

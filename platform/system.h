@@ -24,8 +24,8 @@ void MoveOuterTwips(QWidget *window, int left, int top);
 
 // The frame (title bar and borders) that the window manager gives a window: its own once it is
 // framed; before that, the frame of a window of the program already framed, its parent's first,
-// which the same window manager frames alike; none for a window without a frame, or while no
-// window is framed.
+// which the same window manager frames alike (but for the grip along the bottom of a window
+// that can be resized); none for a window without a frame, or while no window is framed.
 QMargins FrameOf(const QWidget *window);
 
 // Places a window at the centre of the whole screen: half the screen less half the outer
