@@ -125,4 +125,8 @@ for ((game = 1; game <= GAMES; game++)); do
     fi
 done
 
-exit_game
+# Ended as a player ends it; how fast Exit ends the game is for the other tests to time.
+click_button Exit
+wait_game_end 30000 || fail "the game did not end on Exit"
+[ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS after Exit"
+check_game_log
