@@ -120,7 +120,7 @@ void DrawWord(QImage &image, int shift)
 
 } // namespace
 
-QImage DieFace(int face)
+QList<QPoint> PipCentres(int face)
 {
     static constexpr QPoint Centres[6][6] = {
         {{14, 14}},
@@ -130,10 +130,15 @@ QImage DieFace(int face)
         {{9, 9}, {19, 9}, {14, 14}, {9, 19}, {19, 19}},
         {{9, 7}, {19, 7}, {9, 14}, {19, 14}, {9, 21}, {19, 21}},
     };
+    return QList<QPoint>(std::begin(Centres[face - 1]), std::begin(Centres[face - 1]) + face);
+}
+
+QImage DieFace(int face)
+{
     QImage image(TileSize, TileSize, QImage::Format_RGB32);
     DrawTile(image, false);
-    for (int i = 0; i < face; ++i)
-        DrawPip(image, Centres[face - 1][i].x(), Centres[face - 1][i].y());
+    for (QPoint centre : PipCentres(face))
+        DrawPip(image, centre.x(), centre.y());
     return image;
 }
 

@@ -39,22 +39,28 @@ bonus=$((upper >= 63 ? 35 : 0))
 shown_total=${totals[4]}
 note "the finished scorecard shows a total of $shown_total"
 # Closing the main window is refused while the name prompt is open: the total is not lost.
+# The window manager handles its requests in turn: once it has put the prompt above the other
+# windows, asked after the close, it has passed the close on to the game, and the name typed
+# after that reaches the game after it. The game goes on and the name goes in (checked below).
 close_request "$MAIN"
-sleep 1.5
-game_running || fail "a close request during the name prompt ended the game"
-[ -n "$(find_window "$INPUT_TITLE")" ] || fail "a close request to the main window took the name prompt"
-note "a close request during the name prompt was refused"
+wmctrl -i -r "$END_WIN" -b add,above
+wait_for 10 0.05 eval 'xprop -id "$END_WIN" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE' ||
+    fail "the window manager did not answer the request after the close request"
 answer_input_box "$END_WIN" "$PLAYER"
 hof=$(wait_window "$HOF_TITLE" 20) || fail "no hall of fame window after the input box"
-# The Return that confirmed the name must not press OK here as well.
-sleep 1
-[ -n "$(find_window "$HOF_TITLE")" ] || fail "the hall of fame window closed by itself"
+game_running || fail "a close request during the name prompt ended the game"
+[ -n "$(find_window "^$MAIN_TITLE\$")" ] || fail "a close request during the name prompt closed the main window"
+note "a close request during the name prompt was refused"
 # The window shows the stored table, the new entry marked.
 wait_for 10 0.2 eval 'look_window "$hof" hof && [ "${SEEN[hall of fame]}" = "as drawn" ] &&
     [ "${SEEN[new entry]}" != none ]' ||
     fail "the hall of fame does not show the new entry: ${SEEN[hall of fame]:-unread}," \
         "new entry ${SEEN[new entry]:-unread}"
 marked=${SEEN[new entry]}
+# The Return that confirmed the name must not press OK here as well. Its press and release
+# reached the game before the window was mapped, and so before the game drew the window just
+# read: had they pressed OK, the window would be gone by now.
+[ -n "$(find_window "$HOF_TITLE")" ] || fail "the hall of fame window closed by itself"
 close_with_return "$hof" "$HOF_TITLE"
 note "Return confirmed the name, then closed the hall of fame window, which marked $marked"
 
@@ -95,29 +101,37 @@ wait_for 20 0.1 eval '! xwininfo -id "$about" 2>/dev/null | grep -q IsViewable' 
 game_running || fail "the game ended with the about window"
 note "the about window closed on a right click"
 
-# Hi Scores in the middle of a roll.
+# Hi Scores in the middle of a roll. First a whole roll, timed, to know how long one takes here
+# and now.
 wait_turn_ready 60 || fail "the game is not ready for a roll"
+t0=$(now_ms)
+click_roll
+wait_for 60 0.05 eval 'look_main && [ "${SEEN[roll]}" = 2 ]' || fail "the second roll did not end"
+roll_ms=$(($(now_ms) - t0))
+note "a whole roll took $roll_ms ms"
 click_roll
 click_button "Hi Scores"
 hof=$(wait_window "$HOF_TITLE" 20) || fail "no hall of fame window during the roll"
 # Out of the way of the dice and the roll button, as a player might drag it.
 xdotool windowmove "$hof" 650 400
-sleep 1
-look_main || fail "cannot read the main window"
+wait_for 10 0.05 eval 'look_main && [[ ${SEEN[dice]} != *"?"* ]]' ||
+    fail "the dice cannot be read behind the hall of fame: ${SEEN[dice]:-unread}"
 # Pressed or not: the roll button shows its pressed tile until the roll starts.
-[ "${SEEN[roll]% pressed}" = 1 ] || fail "the roll had ended before the hall of fame window opened"
+[ "${SEEN[roll]% pressed}" = 2 ] || fail "the roll had ended before the hall of fame window opened"
 frozen=${SEEN[dice]}
-[[ $frozen != *"?"* ]] || fail "the dice cannot be read: $frozen"
-sleep 1
-look_main || fail "cannot read the main window"
-[ "${SEEN[dice]}" = "$frozen" ] || fail "the dice went on rolling behind the hall of fame"
+# Twice as long as a whole roll took: a roll running on would have changed the dice by then.
+watch_end=$(($(now_ms) + 2 * roll_ms))
+while [ "$(now_ms)" -lt "$watch_end" ]; do
+    look_main || fail "cannot read the main window"
+    [ "${SEEN[dice]}" = "$frozen" ] || fail "the dice went on rolling behind the hall of fame"
+done
 close_hall_of_fame "$hof"
 changed=
 deadline=$(($(now_ms) + 60000))
 while :; do
     if look_main; then
         [ "${SEEN[dice]}" != "$frozen" ] && changed=1
-        [ "${SEEN[roll]}" = 2 ] && break
+        [ "${SEEN[roll]}" = 3 ] && break
     fi
     [ "$(now_ms)" -ge "$deadline" ] && fail "the roll did not run to its end after the window closed"
     sleep 0.1

@@ -325,15 +325,21 @@ window_geometry() {
     WIN_H=$(awk '/Height:/ { print $NF }' <<<"$info")
 }
 
-# The game's device pixels per pixel of its layout: QT_SCALE_FACTOR, a whole number, when set.
+# The game's device pixels per pixel of its layout: QT_SCALE_FACTOR when set. Screenshots are
+# read only where it is a whole number; clicks go anywhere.
 SCALE=${QT_SCALE_FACTOR:-1}
+
+# Pixels $1 of the layout in device pixels, to the nearest.
+scaled() {
+    awk -v n="$1" -v s="$SCALE" 'BEGIN { printf "%d", n * s + 0.5 }'
+}
 
 # Clicks (button $4, default 1) at pixel ($2, $3) of the inner area of window $1, in pixels of
 # the layout.
 click_at() {
     local win=$1
     window_geometry "$win" || return 1
-    xdotool mousemove $((WIN_X + $2 * SCALE)) $((WIN_Y + $3 * SCALE)) click "${4:-1}"
+    xdotool mousemove $((WIN_X + $(scaled "$2"))) $((WIN_Y + $(scaled "$3"))) click "${4:-1}"
 }
 
 # Clicks in the middle of window $1 (button $2, default 1).

@@ -12,12 +12,13 @@ places.
 import os
 import re
 import sys
+import time
 
 import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from screen_reader import (CATEGORIES, Card, descendants, do, fail, find_application,  # noqa: E402
-                           name, note, wait_until)
+                           name, note, pump, wait_until)
 
 HALL_OF_FAME = "Pipquin - Top Ten Hall of Fame"
 MESSAGE = "Pipquin"
@@ -85,12 +86,28 @@ def main():
     note("the hall of fame opened at %dx%d and closed" % HALL_OF_FAME_SIZE)
 
     # The rest of the card, to the end of the game, which no total can rank in: the message
-    # window, closed by its OK, and a new game.
-    for k, category in enumerate(card.categories):
-        if k != CATEGORIES.index("Chance"):
-            wait_until("the turn to be ready for category %d" % k, card.ready)
-            do(category, "Press")
-    wait_until("the message window", lambda: windows_named(app, MESSAGE))
+    # window, closed by its OK, and a new game. An open category is scored at each turn until
+    # the game ends; five of a kind scored in its category leaves it open for another turn.
+    presses = 0
+    while True:
+        wait_until("the next turn or the message window",
+                   lambda: windows_named(app, MESSAGE) or card.ready())
+        if windows_named(app, MESSAGE):
+            break
+        still_open = [c for c in card.categories
+                      if re.fullmatch(r".*: open, scores \d+ now", name(c))]
+        if not still_open or presses > 4 * len(card.categories):
+            fail("no end of the game after %d presses; open: %s" %
+                 (presses, [name(c) for c in still_open]))
+        do(still_open[0], "Press")
+        presses += 1
+        # The press takes effect from the game's event queue: the turn moves on. A press that
+        # the game did not take leaves the turn ready, and the category is pressed again.
+        deadline = time.monotonic() + 10
+        while (card.ready() and not windows_named(app, MESSAGE) and
+               time.monotonic() < deadline):
+            pump()
+            time.sleep(0.05)
     window = windows_named(app, MESSAGE)[0]
     if size_of(window) != MESSAGE_SIZE:
         fail("the message window is %dx%d, not %dx%d" % (size_of(window) + MESSAGE_SIZE))

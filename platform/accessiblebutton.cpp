@@ -4,6 +4,7 @@
 
 #include <type_traits>
 
+#include "platform/handler.h"
 #include "platform/label.h"
 #include "platform/picturebox.h"
 
@@ -44,12 +45,13 @@ public:
 
     QStringList actionNames() const override { return {action()}; }
 
+    // Runs no handler: it posts the click, which goes through the door.
     void doAction(const QString &name) override
     {
         // The click comes from the event queue, as the mouse's does: its handler may run a whole
         // roll, and assistive technology should not wait that long for its call to return.
         if (name == action())
-            QMetaObject::invokeMethod(control(), &Control::click, Qt::QueuedConnection);
+            Platform::PostHandler(control(), [control = control()] { control->click(); });
     }
 
     QStringList keyBindingsForAction(const QString &) const override { return {}; }

@@ -16,6 +16,7 @@ Frame::Frame(const QString &caption, QWidget *parent) : QWidget(parent), m_capti
     setPalette(pal);
 }
 
+// Runs no handler: it only paints.
 void Frame::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -35,6 +35,7 @@ QIcon GameStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
     }
 }
 
+// Runs no handler: it only dresses the widget.
 void GameStyle::polish(QWidget *widget)
 {
     QProxyStyle::polish(widget);

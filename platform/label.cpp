@@ -20,10 +20,8 @@ QColor ToQColor(Colour colour)
     return QColor(colour & 0xff, colour >> 8 & 0xff, colour >> 16 & 0xff);
 }
 
-Label::Label(QWidget *parent, ClickRole role) : QLabel(parent), m_clickRole(role)
+Label::Label(QWidget *parent, ClickRole role) : QLabel(parent), Clickable(this, role)
 {
-    if (role != ClickRole::None)
-        Platform::UseAccessibleButtons();
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -45,12 +43,6 @@ void Label::setColour(Colour colour)
     // The same colour in every group: a label inside a disabled frame keeps its look.
     pal.setColor(QPalette::WindowText, ToQColor(colour));
     setPalette(pal);
-}
-
-void Label::click()
-{
-    if (isVisible() && isEnabled())
-        Q_EMIT clicked();
 }
 
 void Label::setFocusCue(bool shown)
@@ -111,6 +103,7 @@ QString Label::shownText() const
     return elide(painter, text(), contentsRect().width());
 }
 
+// Runs no handler: it only paints.
 void Label::paintEvent(QPaintEvent *event)
 {
     if (m_elided) {
@@ -170,17 +163,17 @@ QString PlainToolTip(const QString &text)
     return lines.join(QLatin1Char('\n'));
 }
 
+// Runs no handler.
 void Label::mousePressEvent(QMouseEvent *event)
 {
-    m_pressed = event->button() == Qt::LeftButton;
+    pressed(event);
     QLabel::mousePressEvent(event);
 }
 
+// Runs no handler: a click goes out by clicked(), whose handlers are connected through the door.
 void Label::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    m_pressed = false;
+    const bool click = released(event);
     QLabel::mouseReleaseEvent(event);
     if (click)
         Q_EMIT clicked();

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "platform/accessiblebutton.h"
+#include "platform/clickable.h"
 
 // Colours are 32-bit values as the game stores and compares them: red in the low byte,
 // then green, then blue. Black is 0. Values with the top bit set name a system colour.
@@ -21,7 +21,7 @@ constexpr Colour SystemTextColour = 0x80000012;
 // A transparent text label with a click event and a colour that can be read back.
 // Text is always plain: names typed by a player or read from the settings file are never
 // taken as markup. A label that the player clicks tells assistive technology so by its role.
-class Label : public QLabel {
+class Label : public QLabel, public Clickable {
     Q_OBJECT
 public:
     explicit Label(QWidget *parent = nullptr, ClickRole role = ClickRole::None);
@@ -32,10 +32,6 @@ public:
 
     void setColour(Colour colour);
     Colour colour() const { return m_colour; }
-
-    // A click as the mouse makes it: none reaches a hidden label, nor one in a disabled frame.
-    void click();
-    ClickRole clickRole() const { return m_clickRole; }
 
     // One line, cut at the label's edge with "…" where it does not fit. The caption stays whole.
     void setElided(bool elided);
@@ -55,12 +51,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void clickedNow() override { Q_EMIT clicked(); }
 
 private:
-    const ClickRole m_clickRole;
     QString m_caption;
     Colour m_colour = SystemTextColour;
-    bool m_pressed = false;
     bool m_focusCue = false;
     bool m_elided = false;
 };

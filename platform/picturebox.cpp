@@ -9,11 +9,7 @@ Picture MakePicture(const QImage &image)
     return std::make_shared<const QPixmap>(QPixmap::fromImage(image));
 }
 
-PictureBox::PictureBox(QWidget *parent, ClickRole role) : QWidget(parent), m_clickRole(role)
-{
-    if (role != ClickRole::None)
-        Platform::UseAccessibleButtons();
-}
+PictureBox::PictureBox(QWidget *parent, ClickRole role) : QWidget(parent), Clickable(this, role) {}
 
 void PictureBox::setPicture(Picture picture)
 {
@@ -21,12 +17,6 @@ void PictureBox::setPicture(Picture picture)
     if (m_picture)
         resize(m_picture->size());
     update();
-}
-
-void PictureBox::click()
-{
-    if (isVisible() && isEnabled())
-        Q_EMIT clicked();
 }
 
 void PictureBox::setChecked(bool checked)
@@ -40,6 +30,7 @@ void PictureBox::setChecked(bool checked)
     QAccessible::updateAccessibility(&event);
 }
 
+// Runs no handler: it only paints.
 void PictureBox::paintEvent(QPaintEvent *)
 {
     if (!m_picture)
@@ -48,16 +39,15 @@ void PictureBox::paintEvent(QPaintEvent *)
     painter.drawPixmap(0, 0, *m_picture);
 }
 
+// Runs no handler.
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
-    m_pressed = event->button() == Qt::LeftButton;
+    pressed(event);
 }
 
+// Runs no handler: a click goes out by clicked(), whose handlers are connected through the door.
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    m_pressed = false;
-    if (click)
+    if (released(event))
         Q_EMIT clicked();
 }

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "platform/accessiblebutton.h"
+#include "platform/clickable.h"
 
 // A picture object. Controls that are given the same Picture share it; pictures are told
 // apart by identity (the object), never by their pixels.
@@ -15,17 +15,13 @@ Picture MakePicture(const QImage &image);
 
 // A borderless picture control, sized to its picture, with a click event. One that the player
 // clicks tells assistive technology so by its role; a toggle also tells whether it is checked.
-class PictureBox : public QWidget {
+class PictureBox : public QWidget, public Clickable {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget *parent = nullptr, ClickRole role = ClickRole::None);
 
     void setPicture(Picture picture);
     const Picture &picture() const { return m_picture; }
-
-    // A click as the mouse makes it: none reaches a hidden or disabled control.
-    void click();
-    ClickRole clickRole() const { return m_clickRole; }
 
     // Whether a toggle is on. Its owner says so: only the owner knows what its pictures mean.
     void setChecked(bool checked);
@@ -38,10 +34,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void clickedNow() override { Q_EMIT clicked(); }
 
 private:
-    const ClickRole m_clickRole;
     Picture m_picture;
-    bool m_pressed = false;
     bool m_checked = false;
 };

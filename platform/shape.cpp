@@ -8,6 +8,7 @@ Shape::Shape(Style style, const QColor &colour, QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+// Runs no handler: it only paints.
 void Shape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/gamestyle.h"
 #include "platform/look.h"
@@ -53,6 +54,7 @@ public:
     explicit HeldKeyFilter(QDialog *dialog) : m_dialog(dialog) { qApp->installEventFilter(this); }
 
 protected:
+    // Runs no handler: it only drops keys.
     bool eventFilter(QObject *receiver, QEvent *event) override
     {
         if (event->type() != QEvent::KeyPress || !receiver->isWidgetType())
@@ -117,13 +119,46 @@ int ShowModal(QDialog &dialog)
     return result;
 }
 
-void CentreOnScreen(QWidget *window)
+QMargins FrameOf(const QWidget *window)
 {
+    if (window->windowFlags() & Qt::FramelessWindowHint)
+        return QMargins();
+    if (const QWindow *own = window->windowHandle(); own && !own->frameMargins().isNull())
+        return own->frameMargins();
+    QList<const QWidget *> framed;
+    if (const QWidget *parent = window->parentWidget())
+        framed << parent->window();
+    for (const QWidget *other : QApplication::topLevelWidgets())
+        framed << other;
+    const auto fixed = [](const QWidget *w) { return w->minimumSize() == w->maximumSize(); };
+    for (const QWidget *other : framed) {
+        const QWindow *handle = other->windowHandle();
+        if (other != window && other->isVisible() && handle && !handle->frameMargins().isNull()) {
+            QMargins frame = handle->frameMargins();
+            // The grip to resize by runs along the bottom of a window that can be resized
+            // only: below one that cannot, the border is as thin as at its sides.
+            if (fixed(window) && !fixed(other))
+                frame.setBottom(frame.left());
+            return frame;
+        }
+    }
+    return QMargins();
+}
+
+QMargins CentreOnScreen(QWidget *window)
+{
+    const QMargins frame = FrameOf(window);
     const QSize screen = ScreenSizeTwips();
-    const QRect outer = OuterGeometryTwips(window);
+    const QSize outer(Twips::fromPixels(window->width() + frame.left() + frame.right()),
+                      Twips::fromPixels(window->height() + frame.top() + frame.bottom()));
     const float left = float(screen.width()) / 2.0f - float(outer.width()) / 2.0f;
     const float top = float(screen.height()) / 2.0f - float(outer.height()) / 2.0f;
-    MoveOuterTwips(window, qRound(left), qRound(top));
+    // The inner area is placed, not the frame: the window system puts it there exactly,
+    // whenever the window manager frames it.
+    const QPoint inner(Twips::toPixels(qRound(left)) + frame.left(),
+                       Twips::toPixels(qRound(top)) + frame.top());
+    window->setGeometry(QRect(inner, window->size()));
+    return frame;
 }
 
 QString InputBox(QWidget *parent, const QString &prompt, const QString &title,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -21,9 +22,16 @@ QSize ScreenSizeTwips();
 QRect OuterGeometryTwips(const QWidget *window);
 void MoveOuterTwips(QWidget *window, int left, int top);
 
+// The frame (title bar and borders) that the window manager gives a window: its own once it is
+// framed; before that, the frame of a window of the program already framed, its parent's first,
+// which the same window manager frames alike (but for the grip along the bottom of a window
+// that can be resized); none for a window without a frame, or while no window is framed.
+QMargins FrameOf(const QWidget *window);
+
 // Places a window at the centre of the whole screen: half the screen less half the outer
-// window, each half taken first, in twips.
-void CentreOnScreen(QWidget *window);
+// window, each half taken first, in twips. The outer window is the inner one in the frame that
+// FrameOf expects, which is returned. Called before the window is mapped, it opens there.
+QMargins CentreOnScreen(QWidget *window);
 
 // An icon without a picture, for a window that has no icon of its own: the window system is
 // given none (no _NET_WM_ICON on X11), where a null icon would leave the window its parent's.

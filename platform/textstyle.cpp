@@ -72,6 +72,83 @@ QList<Line> breakLines(const QString &text, int flags, const QFont &font, const 
     return lines;
 }
 
+// The arrows, which the face lacks: left to Qt, they would come from another face, smoothed and
+// of another weight. They are drawn here in the strike's own pixels instead, as tall as its
+// capitals and as thick as their stems.
+bool isArrow(QChar c)
+{
+    return c.unicode() >= 0x2190 && c.unicode() <= 0x2193; // ← ↑ → ↓
+}
+
+bool hasArrows(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), isArrow);
+}
+
+struct Arrow {
+    int cap = 8;    // the height of a capital
+    int stroke = 1; // the width of a stem
+    int length = 7; // along the arrow
+    int head = 2;   // how far the head reaches out on each side of the shaft
+    int across() const { return stroke + 2 * head; }
+    int width(QChar c) const { return c.unicode() % 2 ? across() : length; } // ↑ ↓ stand
+    int advance(QChar c) const { return width(c) + 2 * stroke; }
+};
+
+Arrow arrowFor(const QRawFont &face)
+{
+    Arrow arrow;
+    const QList<quint32> glyphs = face.glyphIndexesForString(QStringLiteral("Hl"));
+    if (glyphs.size() != 2)
+        return arrow;
+    arrow.cap = qMax(5, qRound(-face.boundingRect(glyphs[0]).top()));
+    // The l's picture is its ink: as wide as a stem.
+    arrow.stroke = qBound(1, face.alphaMapForGlyph(glyphs[1]).width(), 3);
+    // As long as a capital is tall at 1× (9 pixels of 13), growing with the size asked for, as
+    // the text does: a larger strike's capitals grow less.
+    arrow.length = qMax(5, qRound(face.pixelSize() * 0.7));
+    if (arrow.length % 2 == 0)
+        --arrow.length;
+    arrow.head = qMax(1, (arrow.length - arrow.stroke) / 2 - 1);
+    return arrow;
+}
+
+// Draws arrow `c` at `left` on the line whose baseline is `baseline`.
+void drawArrow(QPainter &painter, const Arrow &arrow, QChar c, int left, int baseline,
+               const QBrush &ink)
+{
+    // Laid out pointing right: u along (the tip at length - 1), v across (the shaft at
+    // 0 .. stroke - 1); then turned.
+    const int boxTop = baseline - arrow.cap + (arrow.cap - arrow.across()) / 2;
+    const int standTop = baseline - arrow.cap + (arrow.cap - arrow.length) / 2;
+    const auto put = [&](int u, int v) {
+        const int last = arrow.length - 1;
+        QPoint at;
+        switch (c.unicode()) {
+        case 0x2192:
+            at = QPoint(left + u, boxTop + arrow.head + v);
+            break; // →
+        case 0x2190:
+            at = QPoint(left + last - u, boxTop + arrow.head + v);
+            break; // ←
+        case 0x2193:
+            at = QPoint(left + arrow.head + v, standTop + u);
+            break; // ↓
+        default:
+            at = QPoint(left + arrow.head + v, standTop + last - u);
+            break; // ↑
+        }
+        painter.fillRect(QRect(at, QSize(1, 1)), ink);
+    };
+    // The head narrows from its base to the tip.
+    const int base = arrow.length - 1 - arrow.head;
+    for (int u = 0; u < arrow.length; ++u) {
+        const int spread = u >= base ? arrow.length - 1 - u : 0;
+        for (int v = -spread; v < arrow.stroke + spread; ++v)
+            put(u, v);
+    }
+}
+
 // Draws the lines with a strike of the face, in its pixels, onto an image of their own.
 // `grow` is the strike's size over the 1× strike's.
 void drawLines(QImage &image, const QRawFont &face, qreal grow, const QList<Line> &lines, int flags,
@@ -81,19 +158,27 @@ void drawLines(QImage &image, const QRawFont &face, qreal grow, const QList<Line
     const int ascent = qRound(face.ascent());
     const int lineHeight = ascent + qRound(face.descent());
     const int bold = doubleStrike ? 1 : 0;
+    const Arrow arrow = arrowFor(face);
+    const quint32 blank = face.glyphIndexesForString(QStringLiteral(" ")).value(0);
     int top = 0;
     if (flags & Qt::AlignBottom)
         top = image.height() - lineHeight * int(lines.size());
     else if (flags & Qt::AlignVCenter)
         top = (image.height() - lineHeight * int(lines.size())) / 2;
     for (const Line &line : lines) {
-        const QList<quint32> glyphs = face.glyphIndexesForString(line.text);
-        const QList<QPointF> advances = face.advancesForGlyphIndexes(glyphs);
+        QList<quint32> glyphs = face.glyphIndexesForString(line.text);
+        QList<QPointF> advances = face.advancesForGlyphIndexes(glyphs);
         QList<QPointF> positions;
+        QList<qsizetype> arrows;
         int width = 0;
-        for (const QPointF &advance : advances) {
+        for (qsizetype i = 0; i < advances.size(); ++i) {
+            if (glyphs.size() == line.text.size() && isArrow(line.text.at(i))) {
+                glyphs[i] = blank;
+                advances[i] = QPointF(arrow.advance(line.text.at(i)), 0);
+                arrows << i;
+            }
             positions << QPointF(width, 0);
-            width += qRound(advance.x());
+            width += qRound(advances.at(i).x());
         }
         const int room = image.width() - bold;
         int left = 0;
@@ -106,8 +191,13 @@ void drawLines(QImage &image, const QRawFont &face, qreal grow, const QList<Line
         run.setGlyphIndexes(glyphs);
         run.setPositions(positions);
         painter.setPen(QPen(ink, 1));
-        for (int strike = 0; strike <= bold; ++strike)
+        for (int strike = 0; strike <= bold; ++strike) {
             painter.drawGlyphRun(QPointF(left + strike, top + ascent), run);
+            for (qsizetype i : arrows)
+                drawArrow(painter, arrow, line.text.at(i),
+                          left + strike + int(positions.at(i).x()) + arrow.stroke, top + ascent,
+                          ink);
+        }
         if (line.underline >= 0 && line.underline < positions.size()) {
             // Where Qt underlines the 1× strike, grown with the strike: the face gives every
             // strike the same underline.
@@ -138,7 +228,7 @@ bool hasGlyphs(const QRawFont &face, const QList<Line> &lines)
 {
     return std::all_of(lines.begin(), lines.end(), [&](const Line &line) {
         return std::all_of(line.text.begin(), line.text.end(),
-                           [&](QChar c) { return face.supportsCharacter(c); });
+                           [&](QChar c) { return isArrow(c) || face.supportsCharacter(c); });
     });
 }
 
@@ -167,7 +257,7 @@ void TextStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, co
                              bool enabled, const QString &text, QPalette::ColorRole textRole) const
 {
     const bool bold = painter->font().bold() && !m_hasBold;
-    if (text.isEmpty() || (scaleOf(*painter) == 1 && !bold) ||
+    if (text.isEmpty() || (scaleOf(*painter) == 1 && !bold && !hasArrows(text)) ||
         painter->fontInfo().family() != m_family) {
         GameStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
         return;
@@ -219,7 +309,8 @@ void TextStyle::drawText(QPainter *painter, const QRect &rect, int flags, const 
 {
     const bool bold = painter->font().bold() && !m_hasBold;
     const qreal ratio = scaleOf(*painter);
-    if (ratio == 1) {
+    const bool arrows = hasArrows(text);
+    if (ratio == 1 && !arrows) {
         drawPlain(*painter, rect, flags, text, bold);
         return;
     }
@@ -229,7 +320,9 @@ void TextStyle::drawText(QPainter *painter, const QRect &rect, int flags, const 
     const Strike &strike = strikeFor(ratio);
     const QList<Line> lines = breakLines(text, flags, painter->font(), rect);
     QImage image;
-    if (drawsWithStrike(strike, ratio) && hasGlyphs(strike.font, lines)) {
+    // Arrows in the text: the strike at every ratio, as their pixels are drawn there.
+    if ((drawsWithStrike(strike, ratio) || (arrows && strike.font.isValid())) &&
+        hasGlyphs(strike.font, lines)) {
         const int factor = strike.factor;
         image = QImage((size.width() + factor - 1) / factor, (size.height() + factor - 1) / factor,
                        QImage::Format_ARGB32_Premultiplied);
@@ -261,13 +354,19 @@ void TextStyle::drawText(QPainter *painter, const QRect &rect, int flags, const 
 qreal TextStyle::drawnWidth(const QPainter &painter, const QString &line) const
 {
     const qreal ratio = scaleOf(painter);
-    if (ratio != 1 && painter.fontInfo().family() == m_family) {
+    const bool arrows = hasArrows(line);
+    if ((ratio != 1 || arrows) && painter.fontInfo().family() == m_family) {
         const Strike &strike = strikeFor(ratio);
-        if (drawsWithStrike(strike, ratio) && hasGlyphs(strike.font, {Line{line}})) {
+        if ((drawsWithStrike(strike, ratio) || (arrows && strike.font.isValid())) &&
+            hasGlyphs(strike.font, {Line{line}})) {
+            const Arrow arrow = arrowFor(strike.font);
+            const QList<QPointF> advances =
+                strike.font.advancesForGlyphIndexes(strike.font.glyphIndexesForString(line));
             qreal width = 0;
-            for (const QPointF &advance :
-                 strike.font.advancesForGlyphIndexes(strike.font.glyphIndexesForString(line)))
-                width += qRound(advance.x());
+            for (qsizetype i = 0; i < advances.size(); ++i)
+                width += advances.size() == line.size() && isArrow(line.at(i))
+                             ? arrow.advance(line.at(i))
+                             : qRound(advances.at(i).x());
             return width * strike.factor / ratio;
         }
     }

@@ -2,20 +2,30 @@
 # Platform::ConnectHandler for a signal), which stops the program-ending unwind before it reaches
 # Qt. Qt calls in through connections and timers, and through the virtual functions it calls on
 # the game's classes: event handlers (keyPressEvent, mousePressEvent, closeEvent, event,
-# eventFilter, ...), a dialog's accept, reject and done, an accessible interface's doAction.
+# eventFilter, ...), a dialog's accept, reject and done, an accessible interface's doAction, a
+# style's polish.
 #
 #   cmake -DROOT=<source folder> -P onedoor.cmake    checks the game's folders
 #   cmake -DFILES=<file>... -P onedoor.cmake         checks those files
 #
-# A plain connect(), a timer's or a queued call's lambda, is not allowed at all. An override of
-# such a function must run its body inside RunHandler, unless the comment just above it says
-# "Runs no handler" and why: it pumps nothing and opens no window, so no unwind can pass it.
+# A plain connect(), a timer's or a queued call's lambda, is not allowed at all, but in the door
+# itself (platform/handler.h). An override of such a function must run its body inside
+# RunHandler, unless the comment just above it says "Runs no handler" and why: it pumps nothing
+# and opens no window, so no unwind can pass it. A body so excused must not call a handler (a
+# name such as Command1_Click or Form_Load), pump, or open a window.
 if(NOT FILES)
-    file(GLOB_RECURSE FILES ${ROOT}/play/*.cpp ${ROOT}/play/*.h ${ROOT}/halloffame/*.cpp
-         ${ROOT}/halloffame/*.h ${ROOT}/windows/*.cpp ${ROOT}/windows/*.h)
+    set(folders rules art platform halloffame windows play)
+    set(globs "")
+    foreach(folder IN LISTS folders)
+        list(APPEND globs ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.h)
+    endforeach()
+    file(GLOB_RECURSE FILES ${globs})
 endif()
 
-set(entry "[A-Za-z0-9_]*Event|event|eventFilter|doAction|accept|reject|done")
+set(entry "[A-Za-z0-9_]*Event|event|eventFilter|doAction|accept|reject|done|polish")
+# What runs a handler, or may end in the program-ending unwind: a handler by its name, a pump, a
+# modal window.
+set(runs "(^|[^A-Za-z0-9_])([A-Za-z0-9]+_[A-Z][a-z][A-Za-z0-9]*|Pump|Whoaa|processEvents|exec|ShowModal|InputBox|AskYesNo|Msg)[ ]*\\(")
 set(found "")
 foreach(source ${FILES})
     file(READ ${source} text)
@@ -29,9 +39,13 @@ foreach(source ${FILES})
     set(inside "")      # the function whose body is being read
     set(depth 0)
     set(body "")
+    set(door OFF)
+    if(source MATCHES "/platform/handler\\.h$")
+        set(door ON)
+    endif()
     foreach(line IN LISTS lines)
         math(EXPR number "${number} + 1")
-        if(NOT line MATCHES "^[ ]*//" AND
+        if(NOT door AND NOT line MATCHES "^[ ]*//" AND
            line MATCHES "(^|[^A-Za-z_])(connect|singleShot|invokeMethod|callOnTimeout)[ ]*\\(")
             string(APPEND found "\n  ${source}:${number}: Qt calls in without the door: ${line}")
         endif()
@@ -76,6 +90,13 @@ foreach(source ${FILES})
                 if(NOT marked AND NOT body MATCHES "RunHandler\\(")
                     string(APPEND found "\n  ${source}:${start}: ${inside}() runs outside "
                                         "RunHandler, and no comment above says it runs no handler")
+                elseif(marked)
+                    # Comments say nothing the body does.
+                    string(REGEX REPLACE "//[^\n]*" "" code "${body}")
+                    if(code MATCHES "${runs}")
+                        string(APPEND found "\n  ${source}:${start}: ${inside}() says it runs no "
+                                            "handler, yet calls ${CMAKE_MATCH_2}()")
+                    endif()
                 endif()
                 set(inside "")
                 set(marked OFF)

@@ -8,15 +8,10 @@
 #include "play/form1.h"
 #include "play/tray.h"
 
-// The lamp picture that a die's lamp shows, by the picture object it shares with the image
-// library: LampOff, LampFree or LampHeld; -1 for none of them.
+// The lamp picture that a die's lamp shows: the game's own reading of it.
 inline qint16 lamp(const Form1 &form, int die)
 {
-    for (qint16 state : {LampOff, LampFree, LampHeld}) {
-        if (form.picState[die]->picture() == form.picHeld[state]->picture())
-            return state;
-    }
-    return -1;
+    return form.LampShown(die);
 }
 
 // The pauses, counted in pumps of the event queue, as the player's machine turns them: at

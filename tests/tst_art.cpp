@@ -71,6 +71,7 @@ private Q_SLOTS:
     void rollWord_data();
     void rollWord();
     void pipEdgesBlendIntoRed();
+    void pipLayout();
     void handShape();
     void handIcon_data();
     void handIcon();
@@ -128,22 +129,15 @@ void TestArt::pixels_data()
         AddPixel(tile, 28, 14, qRgb(20, 20, 20));
     }
 
-    // Pips on every face, and red where no pip belongs.
-    const QList<QList<QPoint>> centres = {
-        {{14, 14}},
-        {{9, 9}, {19, 19}},
-        {{9, 9}, {14, 14}, {19, 19}},
-        {{9, 9}, {19, 9}, {9, 19}, {19, 19}},
-        {{9, 9}, {19, 9}, {14, 14}, {9, 19}, {19, 19}},
-        {{9, 7}, {19, 7}, {9, 14}, {19, 14}, {9, 21}, {19, 21}},
-    };
+    // Pips on every face where the face's layout puts them (pipLayout checks the layout), and
+    // red where no pip belongs.
     const QList<QList<QPoint>> bare = {
         {{9, 9}, {19, 19}, {19, 9}, {9, 19}}, {{14, 14}, {19, 9}, {9, 19}},
         {{19, 9}, {9, 19}, {11, 11}},         {{14, 14}, {14, 9}, {9, 14}},
         {{14, 9}, {9, 14}, {12, 12}},         {{14, 7}, {14, 14}, {14, 21}, {9, 10}, {19, 11}},
     };
     for (int f = 1; f <= 6; ++f) {
-        for (QPoint c : centres[f - 1])
+        for (QPoint c : Art::PipCentres(f))
             AddPip(Name("die", f), c);
         for (QPoint p : bare[f - 1])
             AddPixel(Name("die", f), p.x(), p.y(), Red);
@@ -296,6 +290,22 @@ void TestArt::rollWord()
         QCOMPARE(WhiteBox(image, letter), letter);
     for (int y = letter.top(); y <= letter.bottom(); ++y)
         QVERIFY(WhiteBox(image, QRect(letter.left(), y, letter.width(), 1)).isValid());
+}
+
+// Each face shows as many pips as its number, in a layout that reads the same turned half
+// round, the pips apart and clear of the bevel.
+void TestArt::pipLayout()
+{
+    for (int face = 1; face <= 6; ++face) {
+        const QList<QPoint> centres = Art::PipCentres(face);
+        QCOMPARE(centres.size(), face);
+        for (QPoint c : centres) {
+            QVERIFY2(centres.contains(QPoint(28, 28) - c), qPrintable(Name("die", face)));
+            QVERIFY(c.x() >= 7 && c.x() <= 21 && c.y() >= 7 && c.y() <= 21);
+            for (QPoint other : centres)
+                QVERIFY(other == c || (other - c).manhattanLength() >= 7);
+        }
+    }
 }
 
 // The ring of a pip is neither face red nor the pip's white, and the disc has no corners.

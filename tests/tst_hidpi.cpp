@@ -21,6 +21,7 @@
 #include "testsupport.h"
 #include "windows/form3.h"
 #include "windows/form4.h"
+#include "windows/keyswindow.h"
 
 // The game on a scaled screen. CTest runs this program at each of the scale factors 1.25, 1.5
 // and 2 (QT_SCALE_FACTOR); each run compares what the windows show there with what they show
@@ -189,6 +190,7 @@ private Q_SLOTS:
     void captionsKeepTheirShape();
     void dialogsKeepTheirShape_data();
     void dialogsKeepTheirShape();
+    void arrowsAreDrawnInTheFace();
     void toolTipsKeepTheirShape_data();
     void toolTipsKeepTheirShape();
     void disabledScorecardKeepsItsLook();
@@ -253,6 +255,7 @@ void TestHiDpi::captionsKeepTheirShape_data()
     QTest::newRow("hall of fame") << "hall of fame";
     QTest::newRow("message") << "message";
     QTest::newRow("about") << "about";
+    QTest::newRow("keys") << "keys";
 }
 
 void TestHiDpi::captionsKeepTheirShape()
@@ -273,6 +276,8 @@ void TestHiDpi::captionsKeepTheirShape()
         other = std::move(form);
     } else if (window == "about") {
         other = std::make_unique<Form4>(&main);
+    } else if (window == "keys") {
+        other = std::make_unique<KeysWindow>(&main);
     }
     QWidget *shown = other ? other.get() : &main;
     shown->show();
@@ -313,6 +318,42 @@ void TestHiDpi::dialogsKeepTheirShape()
     }
     QCOMPARE(answerer.seen.size(), 1);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// The arrows of the keys window, which the game's face lacks, are drawn in the text's own pixels
+// at 1× and here: every pixel of their cell is the text's colour or the window's, none blurred
+// or greyed as an arrow taken from another face would be.
+void TestHiDpi::arrowsAreDrawnInTheFace()
+{
+    KeysWindow form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QRgb window = form.palette().color(QPalette::Window).rgb();
+    int withArrows = 0;
+    for (Label *label : std::as_const(form.lblKeys)) {
+        if (!label->text().contains(QChar(0x2191)))
+            continue;
+        ++withArrows;
+        const QRgb text = label->palette().color(label->foregroundRole()).rgb();
+        for (const QImage &image : {atOneX(label), atRatio(label)}) {
+            const Ink ink = inkOf(image, image.rect(), text);
+            QVERIFY(!ink.box.isEmpty());
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb pixel = image.pixel(x, y);
+                    QVERIFY2(pixel == text || pixel == window,
+                             qPrintable(QStringLiteral("\"%1\" at %2x%3: %4 at %5,%6")
+                                            .arg(label->text())
+                                            .arg(image.width())
+                                            .arg(image.height())
+                                            .arg(QColor(pixel).name())
+                                            .arg(x)
+                                            .arg(y)));
+                }
+            }
+        }
+    }
+    QCOMPARE(withArrows, 1);
 }
 
 // The roll button's tool tip, and a hall-of-fame row's, which holds the whole name: wrapped,

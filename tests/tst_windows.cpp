@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <type_traits>
 
 #include "art/artwork.h"
 #include "platform/pump.h"
@@ -34,10 +35,26 @@ void showMessage(QWidget &parent, const QString &text)
     Platform::ShowModal(form);
 }
 
-void showAbout(QWidget &parent)
+// Opens a window of the game over `parent` as the game does (a message with `text`), and runs
+// `whileOpen` on it once it is the modal window, before it is answered as a player would;
+// true when that happened.
+template <typename Window>
+bool whileOpen(QWidget &parent, const std::function<void(Window *)> &check,
+               const QString &text = QString())
 {
-    Form4 form(&parent);
+    bool seen = false;
+    ModalAnswerer answerer;
+    answerer.onOpen = [&](QWidget *modal) {
+        if (auto *form = qobject_cast<Window *>(modal)) {
+            seen = true;
+            check(form);
+        }
+    };
+    Window form(&parent);
+    if constexpr (std::is_same_v<Window, Form3>)
+        form.Label1->setCaption(text);
     Platform::ShowModal(form);
+    return seen;
 }
 
 QPoint centreOf(const QRect &r)
@@ -60,6 +77,7 @@ private Q_SLOTS:
     void keysOnTheMessageWindow();
     void windowsOpenCentred_data();
     void windowsOpenCentred();
+    void messageComesBackAboveTheMainWindow();
     void aboutWindowLooksAsLaidOut();
     void aboutClosesOnAnyPress_data();
     void aboutClosesOnAnyPress();
@@ -121,17 +139,13 @@ void TestWindows::messageShowsWrappedWithOneEmptyLine()
     QRect area;
     QFont font;
     bool wraps = false;
-    ModalAnswerer answerer;
-    answerer.onOpen = [&](QWidget *modal) {
-        auto *form = qobject_cast<Form3 *>(modal);
-        if (!form)
-            return;
+    const auto read = [&](Form3 *form) {
         shown = form->Label1->text();
         area = form->Label1->contentsRect();
         font = form->Label1->font();
         wraps = form->Label1->wordWrap();
     };
-    showMessage(main, NotHighEnough);
+    QVERIFY(whileOpen<Form3>(main, read, NotHighEnough));
 
     const QStringList lines = shown.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 3);
@@ -156,15 +170,11 @@ void TestWindows::emptyMessageShowsOkOnly()
     QWidget main;
     QString shown = QStringLiteral("unset");
     bool okShown = false;
-    ModalAnswerer answerer;
-    answerer.onOpen = [&](QWidget *modal) {
-        auto *form = qobject_cast<Form3 *>(modal);
-        if (!form)
-            return;
+    const auto read = [&](Form3 *form) {
         shown = form->Label1->text();
         okShown = form->Command1->isVisible() && form->Command1->isEnabled();
     };
-    showMessage(main, QString());
+    QVERIFY(whileOpen<Form3>(main, read));
     QCOMPARE(shown, QString());
     QVERIFY(okShown);
 }
@@ -175,11 +185,7 @@ void TestWindows::onlyOkClosesMessageAndMsgReturns()
     bool openAfterEscape = false;
     bool openAfterClose = false;
     bool closedByOk = false;
-    ModalAnswerer answerer;
-    answerer.onOpen = [&](QWidget *modal) {
-        auto *form = qobject_cast<Form3 *>(modal);
-        if (!form)
-            return;
+    const auto tryToClose = [&](Form3 *form) {
         QTest::keyClick(form, Qt::Key_Escape);
         openAfterEscape = form->isVisible();
         form->close();
@@ -187,7 +193,7 @@ void TestWindows::onlyOkClosesMessageAndMsgReturns()
         QTest::mouseClick(form->Command1, Qt::LeftButton);
         closedByOk = !form->isVisible();
     };
-    showMessage(main, QStringLiteral("Hello"));
+    QVERIFY(whileOpen<Form3>(main, tryToClose, QStringLiteral("Hello")));
     QVERIFY(openAfterEscape);
     QVERIFY(openAfterClose);
     QVERIFY(closedByOk);
@@ -230,18 +236,41 @@ void TestWindows::windowsOpenCentred()
     main.move(mainAt);
     main.show();
     QRect outer;
-    ModalAnswerer answerer;
-    answerer.onOpen = [&](QWidget *modal) { outer = modal->frameGeometry(); };
-    if (about)
-        showAbout(main);
-    else
-        showMessage(main, QStringLiteral("Centred?"));
-
-    QVERIFY(outer.isValid());
+    const auto place = [&](QWidget *form) { outer = form->frameGeometry(); };
+    QVERIFY(about ? whileOpen<Form4>(main, place) : whileOpen<Form3>(main, place));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QPoint offset = centreOf(outer) - centreOf(screen);
     QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
              qPrintable(QStringLiteral("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
+}
+
+// A window manager may let the main window, clicked, come up above the message window that
+// blocks it, which has no owner; the message window comes back above it with the keys.
+void TestWindows::messageComesBackAboveTheMainWindow()
+{
+    struct Activations : QObject {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::WindowActivate;
+            return false;
+        }
+    } mainActivations;
+    QWidget main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    main.installEventFilter(&mainActivations);
+    bool cameBack = false;
+    const auto activateMain = [&](Form3 *form) {
+        QTRY_COMPARE(QApplication::activeWindow(), form);
+        const int before = mainActivations.count;
+        main.activateWindow();
+        QTRY_VERIFY(mainActivations.count > before);
+        QTRY_COMPARE(QApplication::activeWindow(), form);
+        cameBack = true;
+    };
+    QVERIFY(whileOpen<Form3>(main, activateMain));
+    QVERIFY(cameBack);
 }
 
 // A screen reader reads the credit once, not its shadow too, in a window it can name; and of the
@@ -296,17 +325,13 @@ void TestWindows::aboutClosesOnAnyPress()
     QFETCH(bool, onCredits);
     QWidget main;
     bool closed = false;
-    ModalAnswerer answerer;
-    answerer.onOpen = [&](QWidget *modal) {
-        auto *form = qobject_cast<Form4 *>(modal);
-        if (!form)
-            return;
+    const auto press = [&](Form4 *form) {
         const QPoint at = onCredits ? form->Label4->geometry().center() : QPoint(30, 200);
         // Through the window, so the press reaches whichever widget lies under it.
         QTest::mousePress(form->windowHandle(), button, keys, at);
         closed = !form->isVisible();
     };
-    showAbout(main);
+    QVERIFY(whileOpen<Form4>(main, press));
     QVERIFY(closed);
 }
 
@@ -331,17 +356,14 @@ void TestWindows::aboutClosesOnItsKeys()
     QFETCH(bool, autoRepeat);
     QFETCH(bool, closes);
     QWidget main;
-    bool answered = false, closed = false;
-    ModalAnswerer answerer;
-    answerer.onOpen = [&](QWidget *modal) {
-        answered = true;
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
+    bool closed = false;
+    const auto press = [&](Form4 *form) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
         // Nothing in the window takes the focus: keys go to the window itself.
-        QCoreApplication::sendEvent(modal, &press);
-        closed = !modal->isVisible();
+        QCoreApplication::sendEvent(form, &event);
+        closed = !form->isVisible();
     };
-    showAbout(main);
-    QVERIFY(answered);
+    QVERIFY(whileOpen<Form4>(main, press));
     QCOMPARE(closed, closes);
 }
 
@@ -406,13 +428,8 @@ void TestWindows::keysWindowCloses()
     QFETCH(Qt::Key, key);
     QFETCH(bool, closes);
     QWidget main;
-    bool answered = false, closed = false;
-    ModalAnswerer answerer;
-    answerer.onOpen = [&](QWidget *modal) {
-        auto *form = qobject_cast<KeysWindow *>(modal);
-        if (!form)
-            return;
-        answered = true;
+    bool closed = false;
+    const auto press = [&](KeysWindow *form) {
         QCOMPARE(QApplication::focusWidget(), form->Command1);
         if (key == Qt::Key_unknown)
             QTest::mouseClick(form->Command1, Qt::LeftButton);
@@ -421,9 +438,7 @@ void TestWindows::keysWindowCloses()
                             key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         closed = !form->isVisible();
     };
-    KeysWindow form(&main);
-    Platform::ShowModal(form);
-    QVERIFY(answered);
+    QVERIFY(whileOpen<KeysWindow>(main, press));
     QCOMPARE(closed, closes);
 }
 

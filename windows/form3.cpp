@@ -47,6 +47,11 @@ Form3::Form3(QWidget *parent)
 
     Platform::ConnectHandler(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
+    if (parent) {
+        m_blocked = parent->window();
+        m_blocked->installEventFilter(this);
+    }
+
     Form_Load();
 }
 
@@ -61,31 +66,37 @@ void Form3::Form_Load()
     setWindowTitle(Platform::AppTitle());
 }
 
-// Runs no handler: these only place the window.
+// Placed before it is mapped, by the frame the main window has, so that the window manager
+// opens it centred at once; moved again only where its own frame, once it has one, turns out
+// otherwise. Runs no handler: these only place the window.
 void Form3::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    CentreOnScreen();
+    m_centredFrame = Platform::CentreOnScreen(this);
 }
 
-// A window manager frames the window only after it is mapped, and the outer size grows then;
-// as soon as the frame shows up (moved or activated), centre again by the frame it has.
 // Runs no handler.
 bool Form3::event(QEvent *event)
 {
     const bool handled = QDialog::event(event);
     if (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate) {
         const QWindow *window = windowHandle();
-        if (isVisible() && window && window->frameMargins() != m_centredFrame)
-            CentreOnScreen();
+        if (isVisible() && window && !window->frameMargins().isNull() &&
+            window->frameMargins() != m_centredFrame)
+            m_centredFrame = Platform::CentreOnScreen(this);
     }
     return handled;
 }
 
-// The outer size includes the frame and title bar; remember which frame it was centred by.
-void Form3::CentreOnScreen()
+// It has no owner: a window manager that does not keep a modal window above the other windows
+// of its program (openbox does) may raise the main window it blocks above it, when that is
+// clicked or chosen in a task bar. So whenever the blocked window becomes active, the message
+// window comes up above it and takes the keys. Runs no handler: it only raises the window.
+bool Form3::eventFilter(QObject *watched, QEvent *event)
 {
-    const QWindow *window = windowHandle();
-    m_centredFrame = window ? window->frameMargins() : QMargins();
-    Platform::CentreOnScreen(this);
+    if (event->type() == QEvent::WindowActivate && isVisible() && watched == m_blocked) {
+        raise();
+        activateWindow();
+    }
+    return QDialog::eventFilter(watched, event);
 }

@@ -29,10 +29,11 @@ public Q_SLOTS:
 protected:
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Form_Load();
-    void CentreOnScreen();
 
-    QMargins m_centredFrame{-1, -1, -1, -1};
+    QMargins m_centredFrame;
+    QWidget *m_blocked = nullptr; // the window it opens over
 };
