@@ -362,8 +362,8 @@ void TestKeyboard::enterScoresOnlyWhatWasShown()
         press(&form, Qt::Key_F1);
         QCOMPARE(m_answerer->seen.size(), 1);
     }
-    if (!form.isActiveWindow())
-        press(&form, Qt::Key_unknown); // only brings the window back
+    form.activateWindow(); // back from a window it opened
+    QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(cued(form), -1);
     const int open = openCount();
     press(&form, Qt::Key_Return);
