@@ -88,8 +88,10 @@ start_x() {
     xauth -q -f "$auth" add :0 . "$cookie"
     # 96 dots per inch: 15 twips make one pixel, as the layout is written. No reset when the
     # last client leaves: a client connecting in that moment would be turned away.
+    # E2E_XVFB_ARGS: a test's own settings of the server, such as its key repeat.
+    # shellcheck disable=SC2086
     Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768}x24" -dpi 96 -nolisten tcp -noreset \
-        -auth "$auth" \
+        -auth "$auth" ${E2E_XVFB_ARGS:-} \
         3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
     XVFB_PID=$!
     wait_for 30 0.05 grep -q '^[0-9]' "$E2E_TMP/display" || fail "Xvfb did not start"

@@ -46,25 +46,71 @@ public:
     bool isNull() override { return false; }
 };
 
+// Remembers the last release of a key that the window system sent (synthetic events carry no
+// scan code, and their timestamps say nothing of the keyboard).
+class KeyRepeatWatch : public QObject {
+public:
+    quint32 scanCode = 0;
+    quint64 timestamp = 0;
+
+protected:
+    // Runs no handler: it only looks.
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyRelease) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            scanCode = key->nativeScanCode();
+            timestamp = key->timestamp();
+        }
+        return false;
+    }
+};
+
+KeyRepeatWatch *keyRepeatWatch()
+{
+    static KeyRepeatWatch *watch = [] {
+        auto *w = new KeyRepeatWatch;
+        w->setParent(qApp);
+        qApp->installEventFilter(w);
+        return w;
+    }();
+    return watch;
+}
+
+bool isTextField(const QWidget *widget)
+{
+    return qobject_cast<const QLineEdit *>(widget) != nullptr;
+}
+
 // While a modal window is shown: drops the repeats of a key held down that would press its
 // default button or close it, so that the Enter that scored the last category, held a moment
-// too long, does not also confirm the name and close the hall of fame.
+// too long, does not also confirm the name and close the hall of fame. A text field still takes
+// the repeats of its keys, Space among them.
 class HeldKeyFilter : public QObject {
 public:
     explicit HeldKeyFilter(QDialog *dialog) : m_dialog(dialog) { qApp->installEventFilter(this); }
 
 protected:
-    // Runs no handler: it only drops keys.
+    // Runs no handler: it only drops events.
     bool eventFilter(QObject *receiver, QEvent *event) override
     {
         if (event->type() != QEvent::KeyPress || !receiver->isWidgetType())
             return false;
         const auto *key = static_cast<QKeyEvent *>(event);
         const auto *widget = static_cast<QWidget *>(receiver);
-        return key->isAutoRepeat() &&
-               (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
-                key->key() == Qt::Key_Escape) &&
-               (widget == m_dialog || m_dialog->isAncestorOf(widget));
+        if (widget != m_dialog && !m_dialog->isAncestorOf(widget))
+            return false;
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            return IsKeyRepeat(key);
+        case Qt::Key_Space:
+        case Qt::Key_Select:
+            return !isTextField(widget) && IsKeyRepeat(key);
+        default:
+            return false;
+        }
     }
 
 private:
@@ -72,6 +118,19 @@ private:
 };
 
 } // namespace
+
+bool IsKeyRepeat(const QKeyEvent *event)
+{
+    const KeyRepeatWatch *watch = keyRepeatWatch();
+    return event->isAutoRepeat() ||
+           (event->type() == QEvent::KeyPress && event->nativeScanCode() != 0 &&
+            event->nativeScanCode() == watch->scanCode && event->timestamp() == watch->timestamp);
+}
+
+void WatchKeyRepeats()
+{
+    keyRepeatWatch();
+}
 
 QIcon NoIcon()
 {
@@ -112,6 +171,7 @@ int ShowModal(QDialog &dialog)
 {
     if (ProgramIsEnding())
         throw ProgramEnding{};
+    WatchKeyRepeats();
     const HeldKeyFilter heldKeys(&dialog);
     const int result = dialog.exec();
     if (ProgramIsEnding())

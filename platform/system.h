@@ -7,6 +7,7 @@
 
 class QDialog;
 class QIcon;
+class QKeyEvent;
 class QWidget;
 
 namespace Platform {
@@ -41,6 +42,13 @@ QIcon NoIcon();
 // end meanwhile, throws ProgramEnding instead, so the handler that opened it goes no further;
 // once the program is ending, no window opens at all.
 int ShowModal(QDialog &dialog);
+
+// Whether a key press only repeats a key held down. On X11 each repeat comes as a release and a
+// press of the same key at the same moment, and Qt flags only the later ones as auto-repeat; a
+// press with the timestamp of the release just before it is one all the same. The releases are
+// watched from the first call, or from WatchKeyRepeats(), whichever comes first.
+bool IsKeyRepeat(const QKeyEvent *event);
+void WatchKeyRepeats();
 
 // A modal input box: the text typed on OK, the empty text on Cancel.
 QString InputBox(QWidget *parent, const QString &prompt, const QString &title,

@@ -107,7 +107,7 @@ void Form1::DescribeTable()
 }
 
 // The dice as they landed, which of them are held, and how many rolls are used.
-void Form1::AnnounceRoll()
+QString Form1::TurnNews() const
 {
     QStringList faces, held;
     for (int i = 0; i < 5; ++i) {
@@ -115,20 +115,49 @@ void Form1::AnnounceRoll()
         if (LampShown(i) == LampHeld)
             held << QString::number(i + 1);
     }
-    // A scoring is told with the next turn's dice: a screen reader cuts short what it is
-    // saying for the next news, and the dice land soon after the scoring click.
-    QString news;
-    if (!m_scored.isEmpty())
-        news = m_scored + QStringLiteral(" Grand total %1. ").arg(Module1::GrandTotal());
-    m_scored.clear();
-    news += QStringLiteral("Rolled %1.").arg(faces.join(QLatin1String(", ")));
+    QString news = QStringLiteral("Rolled %1.").arg(faces.join(QLatin1String(", ")));
     if (!held.isEmpty())
         news += QStringLiteral(" Held: %1 %2.")
                     .arg(held.size() == 1 ? QLatin1String("die") : QLatin1String("dice"),
                          held.join(QLatin1String(", ")));
     news += QStringLiteral(" Roll %1 of 3").arg(RollNumber);
     news += RollNumber >= 3 ? QStringLiteral(", no rolls left.") : QStringLiteral(".");
-    m_news->say(news);
+    return news;
+}
+
+void Form1::AnnounceRoll()
+{
+    // A scoring is told with the next turn's dice: a screen reader cuts short what it is
+    // saying for the next news, and the dice land soon after the scoring click.
+    QString news;
+    if (!m_scored.isEmpty())
+        news = m_scored + QStringLiteral(" Grand total %1. ").arg(Module1::GrandTotal());
+    m_scored.clear();
+    m_news->say(news + TurnNews());
+}
+
+// Asked for by the player (D): the turn again. The dice of a roll under way are not known yet;
+// it tells of itself when they land.
+void Form1::AnnounceTurn()
+{
+    if (!m_tumbling)
+        m_news->say(TurnNews());
+}
+
+// Asked for by the player (T): the totals, and what the bonus still needs.
+void Form1::AnnounceTotals()
+{
+    const qint64 upper = Module1::UpperSubTotal();
+    const QString sub = upper < Module1::BonusThreshold ? tr("Sub total %1, %2 short of the bonus.")
+                                                              .arg(upper)
+                                                              .arg(Module1::BonusThreshold - upper)
+                                                        : tr("Sub total %1.").arg(upper);
+    m_news->say(sub + QLatin1Char(' ') +
+                tr("Bonus %1. Upper total %2. Lower total %3. Grand total %4.")
+                    .arg(Module1::Bonus)
+                    .arg(upper + Module1::Bonus)
+                    .arg(Module1::LowerTotal())
+                    .arg(Module1::GrandTotal()));
 }
 
 void Form1::AnnounceHold(int die)

@@ -4,11 +4,13 @@
 
 #include "platform/handler.h"
 #include "platform/pump.h"
+#include "platform/system.h"
 
 Form1::Form1(QWidget *parent) : QWidget(parent)
 {
     CreateControls();
     ConnectEvents();
+    Platform::WatchKeyRepeats();
 }
 
 Form1::~Form1() = default;

@@ -110,6 +110,7 @@ private:
     void StartNextTurn();
     void MoveCategoryFocus(int step);
     void ShowCategoryFocus();
+    void HideCategoryFocus();
     bool CanScoreNow() const;
     // What a screen reader says of the controls, and the score previews in the categories'
     // tooltips, after every change of the table; see accessibility.cpp.
@@ -121,12 +122,17 @@ private:
     void AnnounceScore(int k, bool bonusEarned);
     void AnnounceFinalTotal();
     void AnnounceFocus();
+    void AnnounceTurn();
+    void AnnounceTotals();
+    QString TurnNews() const;
     void TellCategoryFocus();
 
     // True while the start-up, a flash, a roll or a scoring click runs; see dicetray.cpp.
     bool m_busy = false;
     bool m_tumbling = false; // while a roll's frames run
-    // Where the keyboard stands, and whether it has been used, so that its frame shows.
+    // Where the keyboard stands, and whether its frame shows: from the first Enter or arrow
+    // after a scoring, a new game or another window, so that Enter scores only a category the
+    // player was shown or told of.
     int m_focusedCategory = 0;
     bool m_showFocus = false;
     Announcer *m_news = nullptr;

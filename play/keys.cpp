@@ -5,12 +5,14 @@
 
 #include "platform/handler.h"
 #include "platform/screenreader.h"
+#include "platform/system.h"
 #include "rules/scoreslots.h"
+#include "windows/keytable.h"
 
 // The keyboard does what the mouse does, through the very same clicks, so every rule and every
-// guard applies alike: 1 to 5 click a die, R or Space the roll button, Enter the category the
-// keyboard stands on, which the arrow keys move through the open categories (Home and End: the
-// first and the last); F1 shows the list of keys. A click that the mouse could not make at that
+// guard applies alike: the table of keys (windows/keytable.h) says which key does what, and this
+// binds each to its click: a die, the roll button, or the category the keyboard stands on, which
+// the arrow keys move through the open categories. A click that the mouse could not make at that
 // moment (a hidden roll button, a category while its frame is disabled) is not made. The main
 // window itself holds the keyboard focus: the captions are disabled with their frames during
 // every roll, and a focused caption would lose the focus. A key held down acts once: its
@@ -18,42 +20,56 @@
 
 void Form1::keyPressEvent(QKeyEvent *event)
 {
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+    const Keys::Binding *binding = Keys::Find(event->key());
+    if ((event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ||
+        !binding || binding->action == Keys::Action::None) {
         QWidget::keyPressEvent(event);
         return;
     }
-    if (event->isAutoRepeat())
+    if (Platform::IsKeyRepeat(event))
         return;
-    const int key = event->key();
     Platform::RunHandler(this, [&] {
-        if (key >= Qt::Key_1 && key <= Qt::Key_5) {
-            picDice[key - Qt::Key_1]->click();
-        } else if (key == Qt::Key_R || key == Qt::Key_Space) {
+        switch (binding->action) {
+        case Keys::Action::HoldDie:
+            picDice[binding->die]->click();
+            break;
+        case Keys::Action::Roll:
             picDiceRoll->click();
-        } else if (key == Qt::Key_Up || key == Qt::Key_Left) {
+            break;
+        case Keys::Action::Previous:
             MoveCategoryFocus(-1);
-        } else if (key == Qt::Key_Down || key == Qt::Key_Right) {
+            break;
+        case Keys::Action::Next:
             MoveCategoryFocus(+1);
-        } else if (key == Qt::Key_Home || key == Qt::Key_End) {
+            break;
+        case Keys::Action::First:
+        case Keys::Action::Last:
             // The first open category; the last is the one before it, round the card.
             m_focusedCategory = 0;
-            m_showFocus = key == Qt::Key_End;
-            MoveCategoryFocus(key == Qt::Key_Home ? 0 : -1);
-        } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            // The first press shows where the keyboard stands; only a shown choice is scored.
-            const int k = FocusedCategory();
+            m_showFocus = binding->action == Keys::Action::Last;
+            MoveCategoryFocus(binding->action == Keys::Action::First ? 0 : -1);
+            break;
+        case Keys::Action::Score:
+            // Only a category the player was shown, or told of, is scored: a first press shows
+            // where the keyboard stands.
             if (!m_showFocus)
                 MoveCategoryFocus(0);
-            else if (k >= 0)
+            else if (const int k = FocusedCategory(); k >= 0)
                 lblDesc[k]->click();
-        } else if (key == Qt::Key_F1) {
+            break;
+        case Keys::Action::TellTurn:
+            AnnounceTurn();
+            break;
+        case Keys::Action::TellTotals:
+            AnnounceTotals();
+            break;
+        case Keys::Action::ShowKeys:
             ShowKeys();
-        } else {
-            event->ignore();
+            break;
+        case Keys::Action::None:
+            break;
         }
     });
-    if (!event->isAccepted())
-        QWidget::keyPressEvent(event);
 }
 
 // Runs no handler: it shows the focus cue, and posts what a screen reader hears through the door.
@@ -71,9 +87,12 @@ void Form1::focusInEvent(QFocusEvent *event)
     });
 }
 
-// Runs no handler.
+// Runs no handler. Another window that takes the keys hides where they stood: back here, the
+// next Enter or arrow shows it first.
 void Form1::focusOutEvent(QFocusEvent *event)
 {
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        m_showFocus = false;
     m_news->letGo();
     ShowCategoryFocus();
     QWidget::focusOutEvent(event);
@@ -106,6 +125,12 @@ void Form1::MoveCategoryFocus(int step)
     m_showFocus = true;
     ShowCategoryFocus();
     TellCategoryFocus();
+}
+
+void Form1::HideCategoryFocus()
+{
+    m_showFocus = false;
+    ShowCategoryFocus();
 }
 
 void Form1::ShowCategoryFocus()

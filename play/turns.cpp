@@ -52,6 +52,7 @@ void Form1::SetMousePointer()
 void Form1::NewGame()
 {
     const QScopedValueRollback busy(m_busy, true);
+    HideCategoryFocus();
     picDiceRoll->hide();
     SetLabels(OpenColour);
     ResetDisplay();
@@ -79,7 +80,7 @@ void Form1::lblDesc_Click(qint16 index)
     AnnounceScore(index, bonus == 0 && Module1::Bonus > 0);
     ResetDisplay();
     m_focusedCategory = std::max(FocusedCategory(), 0);
-    ShowCategoryFocus();
+    HideCategoryFocus();
     if (IsTheGameOver())
         EndOfGame();
     else

@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -116,6 +117,20 @@ void putHeld(Form1 &form, const std::array<qint16, 5> &faces)
         Dice[i] = faces[i];
         form.picDice[i]->setPicture(form.BaseDice[faces[i] - 1]->picture());
     }
+}
+
+// The upper card scored with these scores, as the scoring clicks would have left it.
+void scoreUpperCard(Form1 &form, const std::array<int, 6> &scores)
+{
+    int *const slots[] = {&Module1::Ones,  &Module1::Twos,  &Module1::Threes,
+                          &Module1::Fours, &Module1::Fives, &Module1::Sixes};
+    int sum = 0;
+    for (int k = 0; k < 6; ++k) {
+        *slots[k] = scores[k];
+        sum += scores[k];
+        form.lblDesc[k]->setColour(0);
+    }
+    Module1::Bonus = sum >= Module1::BonusThreshold ? Module1::BonusValue : 0;
 }
 
 // Everything of the game that a way in could change.
@@ -322,6 +337,18 @@ void TestAccessibility::news_data()
                             << "Threes: open, scores 6 now";
     QTest::newRow("arrow back") << "key Home, key Up"
                                 << "Pipquin: open, scores 0 now";
+    // Asked for: the turn again (D), the totals (T).
+    QTest::newRow("turn") << "key D"
+                          << "Rolled %1, %2, %3, %4, %5. Roll 1 of 3.";
+    QTest::newRow("turn, held, rolled") << "hold 1, roll, hold 3, key Home, key D"
+                                        << "Rolled %1, %2, %3, %4, %5. Held: dice 1, 3. "
+                                           "Roll 2 of 3.";
+    QTest::newRow("totals") << "score Full House, key T"
+                            << "Sub total 0, 63 short of the bonus. Bonus 0. Upper total 0. "
+                               "Lower total 25. Grand total 25.";
+    QTest::newRow("totals, bonus earned") << "upper 63, key T"
+                                          << "Sub total 63. Bonus 35. Upper total 98. "
+                                             "Lower total 0. Grand total 98.";
 }
 
 // What a screen reader is told at each step of a turn, from a table of 3, 5, 3, 5, 5 on the
@@ -345,10 +372,9 @@ void TestAccessibility::news()
             act(form.lblDesc[action == QLatin1String("score Ones") ? Category::Ones
                                                                    : Category::FullHouse]);
         else if (action.startsWith(QLatin1String("key ")))
-            QTest::keyClick(form.windowHandle(), action == QLatin1String("key Home") ? Qt::Key_Home
-                                                 : action == QLatin1String("key Up")
-                                                     ? Qt::Key_Up
-                                                     : Qt::Key_Down);
+            QTest::keyClick(form.windowHandle(), QKeySequence::fromString(action.mid(4))[0].key());
+        else if (action == QLatin1String("upper 63"))
+            scoreUpperCard(form, {3, 6, 9, 12, 15, 18});
     }
     for (int i = 0; i < 5; ++i)
         said = said.arg(Dice[i]);

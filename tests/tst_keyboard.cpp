@@ -38,10 +38,12 @@ int cued(const Form1 &form)
     return -1;
 }
 
-// Sends a key to whatever holds the keyboard focus, as the desktop does, auto-repeat and all.
-void sendKey(QEvent::Type type, Qt::Key key, bool autoRepeat)
+// Sends a key to whatever holds the keyboard focus, as the desktop does: with the keyboard's
+// scan code and the moment, auto-repeat flag and all.
+void sendKey(QEvent::Type type, Qt::Key key, bool autoRepeat, quint64 timestamp)
 {
-    QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
+    QKeyEvent event(type, key, Qt::NoModifier, 40, 0, 0, QString(), autoRepeat);
+    event.setTimestamp(timestamp);
     QCoreApplication::sendEvent(QApplication::focusWidget(), &event);
 }
 
@@ -64,6 +66,8 @@ private Q_SLOTS:
     void keysAfterAWindowCloses();
     void heldKeyActsOnce_data();
     void heldKeyActsOnce();
+    void enterScoresOnlyWhatWasShown_data();
+    void enterScoresOnlyWhatWasShown();
     void wholeGameByKeys();
 
 private:
@@ -137,7 +141,9 @@ void TestKeyboard::arrowsGoRoundTheOpenCategories()
     press(&form, Qt::Key_Return);
     QCOMPARE(form.lblDesc[Category::Chance]->colour(), Colour(0));
     QCOMPARE(form.lblSubScore[Category::Chance]->caption(), QStringLiteral("21"));
-    // The next open category takes the keyboard over.
+    // The next open category takes the keyboard over, shown by the next arrow.
+    QCOMPARE(cued(form), -1);
+    press(&form, Qt::Key_Down);
     QCOMPARE(cued(form), int(Category::Ones));
 }
 
@@ -165,8 +171,8 @@ void TestKeyboard::keysDuringARollAreClicksAtThatMoment()
     during.stop();
     QVERIFY(pressed);
     QCOMPARE(form.lblDesc[Category::Ones]->colour(), Colour(0));
-    QCOMPARE(form.lblDesc[Category::Threes]->colour(), OpenColour); // not scored mid-roll
-    QCOMPARE(cued(form), int(Category::Threes));                    // but the arrow moved
+    QCOMPARE(form.lblDesc[Category::Twos]->colour(), OpenColour); // not scored mid-roll
+    QCOMPARE(cued(form), int(Category::Twos));                    // but the arrow showed it
     QCOMPARE(lamp(form, 1), LampHeld);
     QCOMPARE(RollNumber, qint16(1));
 }
@@ -274,29 +280,98 @@ void TestKeyboard::keysAfterAWindowCloses()
 void TestKeyboard::heldKeyActsOnce_data()
 {
     QTest::addColumn<Qt::Key>("key");
-    QTest::newRow("R") << Qt::Key_R;
-    QTest::newRow("digit") << Qt::Key_3;
+    QTest::addColumn<bool>("flagged");   // the repeats carry Qt's auto-repeat flag
+    QTest::addColumn<int>("sameMoment"); // each repeat's press has its release's timestamp
+    QTest::addColumn<int>("acts");       // how many of the four presses act
+    QTest::newRow("R, flagged") << Qt::Key_R << true << 1 << 1;
+    QTest::newRow("R, as X sends it") << Qt::Key_R << false << 1 << 1;
+    QTest::newRow("digit, flagged") << Qt::Key_3 << true << 1 << 1;
+    QTest::newRow("digit, as X sends it") << Qt::Key_3 << false << 1 << 1;
+    QTest::newRow("arrow, as X sends it") << Qt::Key_Down << false << 1 << 1;
+    QTest::newRow("digit pressed four times") << Qt::Key_3 << false << 0 << 4;
+    QTest::newRow("arrow pressed four times") << Qt::Key_Down << false << 0 << 4;
 }
 
-// Held down, a key sends its press again and again, each with a release, as X does: it acts
-// only on the first.
+// Held down, a key sends its press again and again, each after a release at the same moment,
+// as X does, flagged as a repeat or not: it acts only on the first. Pressed again, it acts again.
 void TestKeyboard::heldKeyActsOnce()
 {
     QFETCH(Qt::Key, key);
+    QFETCH(bool, flagged);
+    QFETCH(int, sameMoment);
+    QFETCH(int, acts);
     Form1 &form = *m_form;
     QCOMPARE(QApplication::focusWidget(), &form);
-    sendKey(QEvent::KeyPress, key, false);
+    quint64 moment = 1000;
+    sendKey(QEvent::KeyPress, key, false, moment);
     for (int i = 0; i < 3; ++i) {
-        sendKey(QEvent::KeyRelease, key, true);
-        sendKey(QEvent::KeyPress, key, true);
+        moment += 100;
+        sendKey(QEvent::KeyRelease, key, flagged, moment);
+        sendKey(QEvent::KeyPress, key, flagged, moment + 1 - sameMoment);
     }
-    sendKey(QEvent::KeyRelease, key, false);
+    sendKey(QEvent::KeyRelease, key, false, moment + 100);
     if (key == Qt::Key_R) {
-        QCOMPARE(RollNumber, qint16(2));
-    } else {
+        QCOMPARE(RollNumber, qint16(1 + acts));
+    } else if (key == Qt::Key_3) {
         QCOMPARE(RollNumber, qint16(1));
-        QCOMPARE(lamp(form, 2), LampHeld);
+        QCOMPARE(lamp(form, 2), acts % 2 ? LampHeld : LampFree);
+    } else {
+        QCOMPARE(cued(form), acts - 1); // the first shows Ones, each next moves on
     }
+}
+
+void TestKeyboard::enterScoresOnlyWhatWasShown_data()
+{
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("shown"); // what the next Enter shows, and the one after scores
+    QTest::newRow("a scoring by Enter") << "Enter" << int(Category::Threes);
+    QTest::newRow("a scoring by the mouse") << "click" << int(Category::Twos);
+    QTest::newRow("New Game") << "New Game" << int(Category::Ones);
+    QTest::newRow("a window") << "Hi Scores" << int(Category::Twos);
+    QTest::newRow("the keys window") << "F1" << int(Category::Twos);
+}
+
+// Where the keys stand shows from the first Enter or arrow, and hides again whenever the card
+// changed under it or the keys were away: then the first Enter only shows (and tells) the
+// category, and only the next scores it.
+void TestKeyboard::enterScoresOnlyWhatWasShown()
+{
+    QFETCH(QString, after);
+    QFETCH(int, shown);
+    Form1 &form = *m_form;
+    const auto openCount = [&] {
+        int n = 0;
+        for (int k = 0; k < Category::Count; ++k)
+            n += form.CategoryOpen(k);
+        return n;
+    };
+    press(&form, Qt::Key_Down);
+    press(&form, Qt::Key_Down);
+    QCOMPARE(cued(form), int(Category::Twos));
+    if (after == QLatin1String("Enter")) {
+        press(&form, Qt::Key_Return);
+        QVERIFY(!form.CategoryOpen(Category::Twos));
+    } else if (after == QLatin1String("click")) {
+        QTest::mouseClick(form.lblDesc[Category::Ones], Qt::LeftButton);
+        QVERIFY(!form.CategoryOpen(Category::Ones));
+    } else if (after == QLatin1String("New Game")) {
+        QTest::mouseClick(form.Command1, Qt::LeftButton);
+    } else if (after == QLatin1String("Hi Scores")) {
+        QTest::mouseClick(form.Command2, Qt::LeftButton);
+        QCOMPARE(m_answerer->seen.size(), 1);
+    } else {
+        press(&form, Qt::Key_F1);
+        QCOMPARE(m_answerer->seen.size(), 1);
+    }
+    form.activateWindow(); // back from a window it opened
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(cued(form), -1);
+    const int open = openCount();
+    press(&form, Qt::Key_Return);
+    QCOMPARE(openCount(), open);
+    QCOMPARE(cued(form), shown);
+    press(&form, Qt::Key_Return);
+    QVERIFY(!form.CategoryOpen(shown));
 }
 
 // Thirteen categories and more, each scored by keys; the end of the game answered by keys too.
@@ -312,9 +387,10 @@ void TestKeyboard::wholeGameByKeys()
         }
         press(window, Qt::Key_Return);
     };
+    // After each scoring the first Enter shows the next category, the second scores it.
     press(&form, Qt::Key_Home); // the first category, shown
     int turns = 0;
-    while (ending.isEmpty() && turns < 40) {
+    while (ending.isEmpty() && turns < 60) {
         ++turns;
         press(&form, Qt::Key_1);
         press(&form, Qt::Key_Return);

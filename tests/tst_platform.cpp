@@ -444,23 +444,34 @@ void TestPlatform::onlyTheModalWindowIsLetIn()
 void TestPlatform::heldKeysDoNotAnswerAModalWindow_data()
 {
     QTest::addColumn<Qt::Key>("key");
-    QTest::addColumn<bool>("autoRepeat");
+    QTest::addColumn<QString>("press"); // a new press, a repeat Qt flags, or one as X sends it
+    QTest::addColumn<bool>("onOk");     // sent to the focused OK, or to the text box
     QTest::addColumn<bool>("closes");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("Return") << Qt::Key_Return << false << true << "";
-    QTest::newRow("Escape") << Qt::Key_Escape << false << true << "";
-    QTest::newRow("Return held") << Qt::Key_Return << true << false << "";
-    QTest::newRow("keypad Enter held") << Qt::Key_Enter << true << false << "";
-    QTest::newRow("Escape held") << Qt::Key_Escape << true << false << "";
-    QTest::newRow("a letter held") << Qt::Key_A << true << false << "a";
+    QTest::newRow("Return") << Qt::Key_Return << "new" << false << true << "";
+    QTest::newRow("Escape") << Qt::Key_Escape << "new" << false << true << "";
+    QTest::newRow("Return on OK") << Qt::Key_Return << "new" << true << true << "";
+    QTest::newRow("Space on OK") << Qt::Key_Space << "new" << true << true << "";
+    QTest::newRow("Return held") << Qt::Key_Return << "flagged" << false << false << "";
+    QTest::newRow("keypad Enter held") << Qt::Key_Enter << "flagged" << false << false << "";
+    QTest::newRow("Escape held") << Qt::Key_Escape << "flagged" << false << false << "";
+    QTest::newRow("Return held on OK") << Qt::Key_Return << "flagged" << true << false << "";
+    QTest::newRow("Return held as X sends it") << Qt::Key_Return << "X" << false << false << "";
+    QTest::newRow("Return held as X sends it, on OK")
+        << Qt::Key_Return << "X" << true << false << "";
+    QTest::newRow("Space held as X sends it, on OK") << Qt::Key_Space << "X" << true << false << "";
+    QTest::newRow("a letter held") << Qt::Key_A << "flagged" << false << false << "a";
+    QTest::newRow("a letter held as X sends it") << Qt::Key_A << "X" << false << false << "a";
+    QTest::newRow("Space held in the text box") << Qt::Key_Space << "X" << false << false << " ";
 }
 
 // The repeats of a key held down before a modal window opened neither press its default button
-// nor close it; a text box still takes them.
+// nor close it, whichever of its controls has the focus; a text box still takes them.
 void TestPlatform::heldKeysDoNotAnswerAModalWindow()
 {
     QFETCH(Qt::Key, key);
-    QFETCH(bool, autoRepeat);
+    QFETCH(QString, press);
+    QFETCH(bool, onOk);
     QFETCH(bool, closes);
     QFETCH(QString, typed);
     QDialog dialog;
@@ -470,9 +481,22 @@ void TestPlatform::heldKeysDoNotAnswerAModalWindow()
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     bool closed = false;
     QTimer::singleShot(0, &dialog, [&] {
-        const QString text = key == Qt::Key_A ? QStringLiteral("a") : QString();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, autoRepeat);
-        QCoreApplication::sendEvent(edit, &press); // the focus is there
+        QWidget *to = onOk ? static_cast<QWidget *>(ok) : edit;
+        const QString text = key == Qt::Key_A       ? QStringLiteral("a")
+                             : key == Qt::Key_Space ? QStringLiteral(" ")
+                                                    : QString();
+        const bool flagged = press == QLatin1String("flagged");
+        // X sends each repeat as a release and a press at the same moment, with no flag.
+        const auto send = [&](QEvent::Type type, quint64 moment) {
+            QKeyEvent event(type, key, Qt::NoModifier, 36, 0, 0, text, flagged);
+            event.setTimestamp(moment);
+            QCoreApplication::sendEvent(to, &event);
+        };
+        if (press == QLatin1String("X"))
+            send(QEvent::KeyRelease, 500);
+        send(QEvent::KeyPress, press == QLatin1String("new") ? 700 : 500);
+        if (key == Qt::Key_Space) // a button clicks when Space is let go
+            send(QEvent::KeyRelease, 900);
         closed = !dialog.isVisible();
         dialog.done(QDialog::Rejected);
     });

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -20,6 +21,7 @@
 #include "windows/form3.h"
 #include "windows/form4.h"
 #include "windows/keyswindow.h"
+#include "windows/keytable.h"
 
 namespace {
 
@@ -57,6 +59,81 @@ bool whileOpen(QWidget &parent, const std::function<void(Window *)> &check,
     return seen;
 }
 
+// The tables of a Markdown text, each as its rows of cells, the heading and the rule under it
+// left out. Any line end goes; an escaped "\|" is a bar inside a cell; code spans are read as
+// their text.
+QList<QList<QStringList>> markdownTables(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QList<QList<QStringList>> tables;
+    QList<QStringList> rows;
+    bool heading = true;
+    for (const QString &raw : text.split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (!line.startsWith(QLatin1Char('|'))) {
+            if (!rows.isEmpty())
+                tables << rows;
+            rows.clear();
+            heading = true;
+            continue;
+        }
+        QStringList cells{QString()};
+        for (qsizetype i = 1; i < line.size(); ++i) {
+            if (line[i] == QLatin1Char('\\') && i + 1 < line.size() &&
+                line[i + 1] == QLatin1Char('|'))
+                cells.last() += line[++i];
+            else if (line[i] == QLatin1Char('|'))
+                cells << QString();
+            else if (line[i] != QLatin1Char('`'))
+                cells.last() += line[i];
+        }
+        if (cells.last().trimmed().isEmpty())
+            cells.removeLast();
+        for (QString &cell : cells)
+            cell = cell.trimmed();
+        static const QRegularExpression rule(QStringLiteral("^:?-+:?$"));
+        if (heading || rule.match(cells.value(0)).hasMatch()) {
+            heading = false;
+            continue;
+        }
+        rows << cells;
+    }
+    if (!rows.isEmpty())
+        tables << rows;
+    return tables;
+}
+
+// The code's table of keys, in English, as the README writes it.
+QList<QStringList> codeKeyTable()
+{
+    QList<QStringList> rows;
+    for (const Keys::Row &row : Keys::Table)
+        rows << QStringList{QString::fromUtf8(row.keys), QString::fromUtf8(row.does)};
+    return rows;
+}
+
+// The README's table of keys: the one whose first column names most of the code's keys,
+// whatever its heading says.
+QList<QStringList> readmeKeyTable(const QString &readme)
+{
+    QStringList keys;
+    for (const QStringList &row : codeKeyTable())
+        keys << row[0];
+    QList<QStringList> best;
+    qsizetype bestCount = 0;
+    for (const QList<QStringList> &table : markdownTables(readme)) {
+        const auto count = std::count_if(table.cbegin(), table.cend(), [&](const QStringList &row) {
+            return keys.contains(row.value(0));
+        });
+        if (count > bestCount) {
+            best = table;
+            bestCount = count;
+        }
+    }
+    return best;
+}
+
 QPoint centreOf(const QRect &r)
 {
     return QPoint(r.x() + r.width() / 2, r.y() + r.height() / 2);
@@ -83,7 +160,10 @@ private Q_SLOTS:
     void aboutClosesOnAnyPress();
     void aboutClosesOnItsKeys_data();
     void aboutClosesOnItsKeys();
-    void keysWindowListsTheReadmeTable();
+    void keysWindowListsTheKeyTable();
+    void readmeKeyTableIsRead_data();
+    void readmeKeyTableIsRead();
+    void readmeListsTheKeysOfTheCode();
     void keysWindowCloses_data();
     void keysWindowCloses();
     void photoMatchesItsDescription();
@@ -367,32 +447,27 @@ void TestWindows::aboutClosesOnItsKeys()
     QCOMPARE(closed, closes);
 }
 
-// The game's keys in the game itself, as the README lists them: every row of its table, in its
-// order, each laid out whole in the window, above OK.
-void TestWindows::keysWindowListsTheReadmeTable()
+// The game's keys in the game itself, from the table its keys follow: every row, in its order,
+// each laid out whole in the window, above OK, and read whole by a screen reader.
+void TestWindows::keysWindowListsTheKeyTable()
 {
-    QFile readme(QStringLiteral(README_PATH));
-    QVERIFY(readme.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(readme.readAll()).split(QLatin1Char('\n'));
-    const qsizetype heading = lines.indexOf(QStringLiteral("| Key | Does |"));
-    QVERIFY(heading >= 0);
-    QStringList keys, does;
-    for (qsizetype i = heading + 2; i < lines.size() && lines[i].startsWith(QLatin1Char('|'));
-         ++i) {
-        const QStringList cells = lines[i].split(QStringLiteral(" | "));
-        keys << cells[0].mid(2);
-        does << cells[1].chopped(2);
+    KeysWindow form;
+    QStringList keys, does, shownKeys, shownDoes, heard = {QStringLiteral("OK")};
+    for (const Keys::Row &row : Keys::Table) {
+        keys << QString::fromUtf8(row.keys);
+        does << QString::fromUtf8(row.does);
+        heard << keys.last() + QLatin1String(": ") + does.last();
     }
     QVERIFY(keys.contains(QStringLiteral("F1")));
-
-    KeysWindow form;
-    QStringList shownKeys, shownDoes;
     for (Label *label : form.lblKeys)
         shownKeys << label->caption();
     for (Label *label : form.lblDoes)
         shownDoes << label->caption();
     QCOMPARE(shownKeys, keys);
     QCOMPARE(shownDoes, does);
+    QCOMPARE(ReadTree(&form), heard);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&form)->text(QAccessible::Name),
+             QStringLiteral("Pipquin - Keys"));
 
     const QRect inside = form.rect();
     int bottom = 0;
@@ -410,6 +485,48 @@ void TestWindows::keysWindowListsTheReadmeTable()
     QVERIFY(inside.contains(form.Command1->geometry()));
     QCOMPARE(form.windowTitle(), QStringLiteral("Pipquin - Keys"));
     QCOMPARE(form.palette().color(QPalette::Window), QColor(192, 192, 192));
+}
+
+void TestWindows::readmeKeyTableIsRead_data()
+{
+    QTest::addColumn<QString>("readme");
+    QTest::addColumn<QList<QStringList>>("rows");
+    const QString orca =
+        QStringLiteral("| Key | Orca says |\n|---|---|\n| Enter | \"Twos scored 6.\" |\n\n");
+    const QList<QStringList> rows = {{"R or Space", "roll"},
+                                     {"F1", "this list of keys, in the game"}};
+    QTest::newRow("as written") << orca +
+                                       "Text.\n\n| Key | Does |\n|---|---|\n| R or Space | roll |\n"
+                                       "| F1 | this list of keys, in the game |\n\nMore text.\n"
+                                << rows;
+    QTest::newRow("CRLF line ends")
+        << QString(orca + "| Key | Does |\n|---|---|\n| R or Space | roll |\n"
+                          "| F1 | this list of keys, in the game |\n")
+               .replace(QLatin1String("\n"), QLatin1String("\r\n"))
+        << rows;
+    QTest::newRow("reworded heading, code spans")
+        << "| Keys | What they do |\n| :-- | --: |\n| `R or Space` | roll |\n"
+           "| `F1` | this list of keys, in the game |"
+        << rows;
+    QTest::newRow("escaped bar")
+        << "| Key | Does |\n|---|---|\n| R or Space | roll \\| shake |\n| F1 | this list |\n"
+        << QList<QStringList>{{"R or Space", "roll | shake"}, {"F1", "this list"}};
+}
+
+// The reading of the README below holds however the table is written.
+void TestWindows::readmeKeyTableIsRead()
+{
+    QFETCH(QString, readme);
+    QFETCH(QList<QStringList>, rows);
+    QCOMPARE(readmeKeyTable(readme), rows);
+}
+
+// The README's table of keys says what the code's table says, row by row.
+void TestWindows::readmeListsTheKeysOfTheCode()
+{
+    QFile readme(QStringLiteral(README_PATH));
+    QVERIFY(readme.open(QIODevice::ReadOnly));
+    QCOMPARE(readmeKeyTable(QString::fromUtf8(readme.readAll())), codeKeyTable());
 }
 
 void TestWindows::keysWindowCloses_data()

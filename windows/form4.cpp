@@ -77,7 +77,7 @@ void Form4::keyPressEvent(QKeyEvent *event)
     const int key = event->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) {
         QDialog::keyPressEvent(event);
-    } else if (!event->isAutoRepeat()) {
+    } else if (!Platform::IsKeyRepeat(event)) {
         // Not by the repeats of a key held down since before the window opened.
         close();
     }

@@ -4,6 +4,7 @@
 
 #include "platform/handler.h"
 #include "platform/look.h"
+#include "platform/screenreader.h"
 #include "platform/system.h"
 #include "platform/twips.h"
 #include "windows/keytable.h"
@@ -20,27 +21,11 @@ constexpr int ButtonHeight = 375;
 
 } // namespace
 
-QList<QStringList> KeysWindow::Table()
-{
-    QList<QStringList> rows;
-    const QStringList lines = QString::fromUtf8(ReadmeKeyTable).split(QLatin1Char('\n'));
-    // The heading and the rule under it come first.
-    for (qsizetype i = 2; i < lines.size(); ++i) {
-        QStringList cells = lines[i].split(QLatin1Char('|'));
-        if (cells.size() < 4)
-            continue;
-        QStringList row;
-        for (QString cell : cells.mid(1, 2))
-            row << cell.remove(QLatin1Char('`')).trimmed();
-        rows << row;
-    }
-    return rows;
-}
-
 KeysWindow::KeysWindow(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint)
 {
+    Platform::SetAccessibleContainer(this, QAccessible::Dialog);
     Platform::UseGameLook(this);
     setWindowTitle(Platform::AppTitle() + QStringLiteral(" - Keys"));
 
@@ -49,15 +34,18 @@ KeysWindow::KeysWindow(QWidget *parent)
     Command1->setFocus();
     Platform::ConnectHandler(Command1, &QPushButton::clicked, this, [this] { accept(); });
 
-    const QList<QStringList> table = Table();
     int keysWidth = 0;
-    for (const QStringList &row : table) {
+    for (const Keys::Row &row : Keys::Table) {
         auto *keys = new Label(this);
-        keys->setCaption(row.value(0));
+        keys->setCaption(Keys::KeysOf(row));
         keys->setWordWrap(false);
         keysWidth = qMax(keysWidth, keys->sizeHint().width());
+        Platform::LeaveOutOfAccessibility(keys);
         auto *does = new Label(this);
-        does->setCaption(row.value(1));
+        does->setCaption(Keys::DoesOf(row));
+        //: One row of the keys window as a screen reader reads it: the keys, what they do.
+        does->setAccessibleName(
+            QCoreApplication::translate("Keys", "%1: %2").arg(keys->caption(), does->caption()));
         lblKeys << keys;
         lblDoes << does;
     }

@@ -2,21 +2,19 @@
 
 #include <QDialog>
 #include <QList>
-#include <QStringList>
 
 #include "platform/label.h"
 
 class QPushButton;
 
-// The keys of the game in a short list, as the README's table gives them. Modal like the other
-// windows; OK, Enter and Escape close it.
+// The keys of the game in a short list, from the table the main window's keys follow
+// (keytable.h). Modal like the other windows; OK, Enter and Escape close it. A screen reader
+// reads each row whole, "Enter: score the category in focus …", from its text in the second
+// column: a key alone ("F1") is too short for it to read at all.
 class KeysWindow : public QDialog {
     Q_OBJECT
 public:
     explicit KeysWindow(QWidget *parent = nullptr);
-
-    // The rows of the README's table: the keys, and what they do.
-    static QList<QStringList> Table();
 
     QList<Label *> lblKeys;
     QList<Label *> lblDoes;

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <array>
+
+// The game's keys in one table: the keys window lists it, the main window's keys follow it, and
+// the README's table of keys says the same (tst_windows reads it). The words are translated in
+// the context "Keys".
+namespace Keys {
+
+// What a key does in the main window; the main window binds each to its action.
+enum class Action {
+    None, // Qt's own: Tab and Shift+Tab move the focus
+    HoldDie,
+    Roll,
+    Previous,
+    Next,
+    First,
+    Last,
+    Score,
+    TellTurn,
+    TellTotals,
+    ShowKeys,
+};
+
+struct Binding {
+    int key = 0; // a Qt::Key; 0 ends the list
+    Action action = Action::None;
+    int die = 0; // for HoldDie: 0..4
+};
+
+struct Row {
+    const char *keys; // the keys as the player reads them
+    const char *does;
+    std::array<Binding, 5> bindings;
+};
+
+// clang-format off
+inline constexpr std::array<Row, 9> Table = {{
+    {QT_TRANSLATE_NOOP("Keys", "1 – 5"), QT_TRANSLATE_NOOP("Keys", "hold or release that die"),
+     {{{Qt::Key_1, Action::HoldDie, 0}, {Qt::Key_2, Action::HoldDie, 1},
+       {Qt::Key_3, Action::HoldDie, 2}, {Qt::Key_4, Action::HoldDie, 3},
+       {Qt::Key_5, Action::HoldDie, 4}}}},
+    {QT_TRANSLATE_NOOP("Keys", "R or Space"), QT_TRANSLATE_NOOP("Keys", "roll"),
+     {{{Qt::Key_R, Action::Roll}, {Qt::Key_Space, Action::Roll}}}},
+    {QT_TRANSLATE_NOOP("Keys", "↑ / ← and ↓ / →"),
+     QT_TRANSLATE_NOOP("Keys", "move the dotted focus to the previous / next open category, "
+                               "round the card"),
+     {{{Qt::Key_Up, Action::Previous}, {Qt::Key_Left, Action::Previous},
+       {Qt::Key_Down, Action::Next}, {Qt::Key_Right, Action::Next}}}},
+    {QT_TRANSLATE_NOOP("Keys", "Home / End"), QT_TRANSLATE_NOOP("Keys", "the first / last open category"),
+     {{{Qt::Key_Home, Action::First}, {Qt::Key_End, Action::Last}}}},
+    {QT_TRANSLATE_NOOP("Keys", "Enter"),
+     QT_TRANSLATE_NOOP("Keys", "score the category in focus (after a scoring, a new game or "
+                               "another window, the first Enter or arrow only shows where the "
+                               "focus is)"),
+     {{{Qt::Key_Return, Action::Score}, {Qt::Key_Enter, Action::Score}}}},
+    {QT_TRANSLATE_NOOP("Keys", "D"),
+     QT_TRANSLATE_NOOP("Keys", "tell the turn: the dice, which are held, the rolls left"),
+     {{{Qt::Key_D, Action::TellTurn}}}},
+    {QT_TRANSLATE_NOOP("Keys", "T"),
+     QT_TRANSLATE_NOOP("Keys", "tell the totals, and how far the sub total is from the bonus"),
+     {{{Qt::Key_T, Action::TellTotals}}}},
+    {QT_TRANSLATE_NOOP("Keys", "Tab"),
+     QT_TRANSLATE_NOOP("Keys", "reach \"New Game\", \"Hi Scores\", \"About\" and \"Exit\"; Space "
+                               "or Enter presses the one in focus"),
+     {}},
+    {QT_TRANSLATE_NOOP("Keys", "F1"), QT_TRANSLATE_NOOP("Keys", "this list of keys, in the game"),
+     {{{Qt::Key_F1, Action::ShowKeys}}}},
+}};
+// clang-format on
+
+// The binding of a key, or none.
+constexpr const Binding *Find(int key)
+{
+    for (const Row &row : Table) {
+        for (const Binding &binding : row.bindings) {
+            if (binding.key != 0 && binding.key == key)
+                return &binding;
+        }
+    }
+    return nullptr;
+}
+
+// A row's words in the player's language.
+inline QString KeysOf(const Row &row)
+{
+    return QCoreApplication::translate("Keys", row.keys);
+}
+
+inline QString DoesOf(const Row &row)
+{
+    return QCoreApplication::translate("Keys", row.does);
+}
+
+} // namespace Keys
