@@ -132,12 +132,15 @@ void Form2::Command1_Click()
 
 void Form2::Command2_Click()
 {
-    if (!Platform::AskYesNo(this,
-                            tr("Are you sure you want to reset the top ten Pipquin hall of fame?"),
-                            Platform::AppTitle()))
+    if (!Platform::AskYesNo(this, ResetQuestion(), Platform::AppTitle()))
         return;
     Module1::ResetHiScores();
     Module1::LoadHiScores();
     m_marked = -1; // the entry is gone
     ShowScores();
+}
+
+QString Form2::ResetQuestion()
+{
+    return tr("Are you sure you want to reset the top ten Pipquin hall of fame?");
 }

@@ -157,8 +157,8 @@
         <source>Your score was not high enough to rank in the top 10 Pipquin hall of fame<byte value="xd"/>
 <byte value="xd"/>
 Better luck next time</source>
-        <translation>Tu puntuación no basta para entrar en el top 10 del salón de la fama de Pipquin<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Tu puntuación no basta para entrar en el top 10 del salón de la fama de Pipquin&#xd;
+&#xd;
 Más suerte la próxima vez</translation>
     </message>
     <message>
@@ -244,7 +244,7 @@ Más suerte la próxima vez</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation>Nueva partida</translation>
+        <translation>Otra partida</translation>
     </message>
     <message>
         <source>Hi Scores</source>

@@ -157,8 +157,8 @@
         <source>Your score was not high enough to rank in the top 10 Pipquin hall of fame<byte value="xd"/>
 <byte value="xd"/>
 Better luck next time</source>
-        <translation>Votre score ne suffit pas pour entrer dans le top 10 du panthéon de Pipquin<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Votre score ne suffit pas pour entrer dans le top 10 du panthéon de Pipquin&#xd;
+&#xd;
 Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
@@ -244,7 +244,7 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation>Nouvelle partie</translation>
+        <translation>Rejouer</translation>
     </message>
     <message>
         <source>Hi Scores</source>

@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -14,7 +15,7 @@ std::unique_ptr<QTranslator> qtTexts;
 
 } // namespace
 
-QString Platform::UseLanguage(const QLocale &locale)
+QString Platform::UseLanguage(const QStringList &languages)
 {
     for (std::unique_ptr<QTranslator> *texts : {&gameTexts, &qtTexts}) {
         if (*texts)
@@ -22,10 +23,13 @@ QString Platform::UseLanguage(const QLocale &locale)
         texts->reset();
     }
     gameTexts = std::make_unique<QTranslator>();
-    // English has a file too: it holds the English plurals ("die", "dice").
-    if (!gameTexts->load(locale, QStringLiteral("pipquin"), QStringLiteral("_"),
-                         QStringLiteral(":/i18n")) &&
-        !gameTexts->load(QStringLiteral(":/i18n/pipquin_en"))) {
+    // "es-MX" finds pipquin_es. English has a file too: it holds the English plurals ("die",
+    // "dice"), and a language before another in the list wins over it.
+    const auto found = std::find_if(languages.begin(), languages.end(), [](QString language) {
+        return gameTexts->load(QStringLiteral("pipquin_") + language.replace(u'-', u'_'),
+                               QStringLiteral(":/i18n"));
+    });
+    if (found == languages.end() && !gameTexts->load(QStringLiteral(":/i18n/pipquin_en"))) {
         gameTexts.reset();
         return QStringLiteral("en");
     }
