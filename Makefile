@@ -16,7 +16,9 @@ SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # Qt's private headers, for the unit test that turns Qt's accessibility on to hear its events.
 # Wayland: a compositor with a headless back end (Weston) and Qt's wayland platform.
 # Install test: the desktop file and AppStream validators.
+# Languages: Qt's lupdate and lrelease with their CMake functions, and Qt's own translations.
 PACKAGES := g++ make cmake qt6-base-dev qt6-qpa-plugins libgl-dev \
+            qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
             fonts-wine fonts-liberation \
             xvfb xauth x11-utils xdotool wmctrl openbox imagemagick qt6-gtk-platformtheme \
             at-spi2-core dbus-x11 python3-pyatspi orca speech-dispatcher \

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QDir>
 #include <QLabel>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -184,9 +185,15 @@ void TestFit::initTestCase()
 
 void TestFit::everyWindowFits_data()
 {
+    // Every language the game has.
     QTest::addColumn<QString>("language");
-    for (const char *language : {"en", "de", "fr", "es"})
-        QTest::newRow(language) << language;
+    const QStringList files = QDir(QStringLiteral(":/i18n")).entryList({"pipquin_*.qm"});
+    QVERIFY(files.size() >= 4);
+    for (QString file : files) {
+        const QString language =
+            file.remove(QLatin1String("pipquin_")).remove(QLatin1String(".qm"));
+        QTest::newRow(qPrintable(language)) << language;
+    }
 }
 
 // Each window as the game opens it, with the widest numbers a game shows.
