@@ -43,6 +43,7 @@ WORDS = {
         "held": r"^Die %d: %s, held\.?$",
         "free": r"^Die %d: %s, free\.?$",
         "category": r"(%s): open, scores (\d+) now push button",
+        "stepped": r"\b%s: open",
         "scored": r"(%s) scored (\d+)\.( Bonus 35 earned\.)? Grand total (\d+)\.",
     },
     "de": {
@@ -52,6 +53,7 @@ WORDS = {
         "held": r"^Würfel %d: %s, gehalten\.?$",
         "free": r"^Würfel %d: %s, frei\.?$",
         "category": r"(%s): offen, bringt jetzt (\d+)\b",
+        "stepped": r"\b%s: offen",
         "scored": r"(%s): (\d+) Punkte gewertet\.( Bonus von 35 erreicht\.)? Endsumme (\d+)\.",
     },
 }
@@ -59,11 +61,11 @@ WORDS = {
 
 def speak(language):
     """Hears the game in `language` from now on."""
-    global FACES, ROLLED, HELD, FREE, CATEGORY, SCORED
+    global FACES, ROLLED, HELD, FREE, CATEGORY, STEPPED, SCORED
     words = WORDS[language]
     FACES = words["faces"]
     ROLLED = re.compile(words["rolled"])
-    HELD, FREE = words["held"], words["free"]
+    HELD, FREE, STEPPED = words["held"], words["free"], words["stepped"]
     CATEGORY = re.compile(words["category"] % CATEGORY_NAMES)
     SCORED = re.compile(words["scored"] % CATEGORY_NAMES)
 
@@ -194,7 +196,7 @@ class Player:
         # From the last category stepped on, down round the card to the best.
         for step in range((best - (len(heard) - 1)) % len(heard)):
             want = heard[(len(heard) - 1 + step + 1) % len(heard)][0]
-            said(self.ears, "Down", r"\b%s: open" % re.escape(want), want)
+            said(self.ears, "Down", STEPPED % re.escape(want), want)
         since = self.ears.mark()
         press("Return")
         upper_before = sum(self.scores.get(c, 0) for c in UPPER)
