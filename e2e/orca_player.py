@@ -54,7 +54,7 @@ WORDS = {
         "free": r"^Würfel %d: %s, frei\.?$",
         "category": r"(%s): offen, bringt jetzt (\d+)\b",
         "stepped": r"\b%s: offen",
-        "scored": r"(%s): (\d+) Punkte gewertet\.( Bonus von 35 erreicht\.)? Endsumme (\d+)\.",
+        "scored": r"(%s): (\d+) Punkte? gewertet\.( Bonus von 35 erreicht\.)? Endsumme (\d+)\.",
     },
 }
 

@@ -134,10 +134,6 @@
         <translation>Würfel %1 frei</translation>
     </message>
     <message>
-        <source>%1 scored %2.</source>
-        <translation>%1: %2 Punkte gewertet.</translation>
-    </message>
-    <message>
         <source>Bonus %1 earned.</source>
         <translation>Bonus von %1 erreicht.</translation>
     </message>
@@ -262,6 +258,14 @@ Viel Glück beim nächsten Mal</translation>
         <source>%1  v%2.%3.%4</source>
         <extracomment>The window title: the game&apos;s name and its version.</extracomment>
         <translation>%1  v%2.%3.%4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 scored %n.</source>
+        <extracomment>A category and the points it scored: &quot;Twos scored 6.&quot;</extracomment>
+        <translation>
+            <numerusform>%1: %n Punkt gewertet.</numerusform>
+            <numerusform>%1: %n Punkte gewertet.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

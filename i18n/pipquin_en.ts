@@ -11,5 +11,13 @@
             <numerusform>Held: dice %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 scored %n.</source>
+        <extracomment>A category and the points it scored: &quot;Twos scored 6.&quot;</extracomment>
+        <translation>
+            <numerusform>%1 scored %n.</numerusform>
+            <numerusform>%1 scored %n.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

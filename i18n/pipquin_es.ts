@@ -134,10 +134,6 @@
         <translation>Dado %1 libre</translation>
     </message>
     <message>
-        <source>%1 scored %2.</source>
-        <translation>%1: %2 puntos anotados.</translation>
-    </message>
-    <message>
         <source>Bonus %1 earned.</source>
         <translation>Bono de %1 conseguido.</translation>
     </message>
@@ -157,8 +153,8 @@
         <source>Your score was not high enough to rank in the top 10 Pipquin hall of fame<byte value="xd"/>
 <byte value="xd"/>
 Better luck next time</source>
-        <translation>Tu puntuación no basta para entrar en el top 10 del salón de la fama de Pipquin&#xd;
-&#xd;
+        <translation>Tu puntuación no basta para entrar en el top 10 del salón de la fama de Pipquin<byte value="xd"/>
+<byte value="xd"/>
 Más suerte la próxima vez</translation>
     </message>
     <message>
@@ -262,6 +258,14 @@ Más suerte la próxima vez</translation>
         <source>%1  v%2.%3.%4</source>
         <extracomment>The window title: the game&apos;s name and its version.</extracomment>
         <translation>%1  v%2.%3.%4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 scored %n.</source>
+        <extracomment>A category and the points it scored: &quot;Twos scored 6.&quot;</extracomment>
+        <translation>
+            <numerusform>%1: %n punto anotado.</numerusform>
+            <numerusform>%1: %n puntos anotados.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Roll, %1 of 3 rolls used</source>
-        <translation>Lancer, %1 lancers sur 3 joués</translation>
+        <translation>Lancer, lancers joués : %1 sur 3</translation>
     </message>
     <message>
         <source>Scored %1</source>
@@ -107,7 +107,7 @@
     <message>
         <source>Rolled %1.</source>
         <extracomment>The faces of the five dice, as &quot;2, 5, 6, 5, 2&quot;.</extracomment>
-        <translation>Lancer : %1.</translation>
+        <translation>Dés : %1.</translation>
     </message>
     <message numerus="yes">
         <source>Held: dice %1.</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>Roll %1 of 3, no rolls left.</source>
-        <translation>Lancer %1 sur 3, plus de lancer.</translation>
+        <translation>Lancer %1 sur 3, plus aucun lancer.</translation>
     </message>
     <message>
         <source>Roll %1 of 3.</source>
@@ -132,10 +132,6 @@
     <message>
         <source>Die %1 free</source>
         <translation>Dé %1 libre</translation>
-    </message>
-    <message>
-        <source>%1 scored %2.</source>
-        <translation>%1 : %2 points marqués.</translation>
     </message>
     <message>
         <source>Bonus %1 earned.</source>
@@ -157,8 +153,8 @@
         <source>Your score was not high enough to rank in the top 10 Pipquin hall of fame<byte value="xd"/>
 <byte value="xd"/>
 Better luck next time</source>
-        <translation>Votre score ne suffit pas pour entrer dans le top 10 du panthéon de Pipquin&#xd;
-&#xd;
+        <translation>Votre score ne suffit pas pour entrer dans le top 10 du panthéon de Pipquin<byte value="xd"/>
+<byte value="xd"/>
 Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
@@ -262,6 +258,14 @@ Bonne chance pour la prochaine fois</translation>
         <source>%1  v%2.%3.%4</source>
         <extracomment>The window title: the game&apos;s name and its version.</extracomment>
         <translation>%1  v%2.%3.%4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 scored %n.</source>
+        <extracomment>A category and the points it scored: &quot;Twos scored 6.&quot;</extracomment>
+        <translation>
+            <numerusform>%1 : %n point marqué.</numerusform>
+            <numerusform>%1 : %n points marqués.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

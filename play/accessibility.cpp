@@ -152,7 +152,9 @@ void Form1::AnnounceHold(int die)
 // the category shows, as its name said before ("Pipquin" adds up).
 void Form1::AnnounceScore(int k, bool bonusEarned)
 {
-    m_scored = tr("%1 scored %2.").arg(categoryName(lblDesc[k])).arg(Module1::CategoryScore(k));
+    //: A category and the points it scored: "Twos scored 6."
+    m_scored =
+        tr("%1 scored %n.", nullptr, int(Module1::CategoryScore(k))).arg(categoryName(lblDesc[k]));
     if (bonusEarned)
         m_scored += QLatin1Char(' ') + tr("Bonus %1 earned.").arg(Module1::Bonus);
 }

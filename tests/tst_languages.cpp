@@ -131,6 +131,13 @@ void TestLanguages::languageFromTheDesktop()
     QCOMPARE(form.Command1->text(), newGame);
     QCOMPARE(Form1::tr("Held: dice %1.", nullptr, 1).arg(2), oneHeld);
     QCOMPARE(Form1::tr("Held: dice %1.", nullptr, 2).arg(QStringLiteral("2, 4")), twoHeld);
+    // A name left empty is the name the prompt offers, in the player's language.
+    Module1::LoadHiScores();
+    int index = -1;
+    Module1::SaveHiScoreEntry(QString(), QStringLiteral("1000"), &index);
+    QCOMPARE(index, 0);
+    QCOMPARE(Module1::HiScoreTable[0].Name, Form1::DefaultName());
+    QCOMPARE(Form1::DefaultName() == "Guest", taken == "en");
 }
 
 // The name prompt's and the question box's buttons, as Qt's translation has them.
