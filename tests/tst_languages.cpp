@@ -132,6 +132,7 @@ void TestLanguages::languageFromTheDesktop()
     QCOMPARE(Form1::tr("Held: dice %1.", nullptr, 1).arg(2), oneHeld);
     QCOMPARE(Form1::tr("Held: dice %1.", nullptr, 2).arg(QStringLiteral("2, 4")), twoHeld);
     // A name left empty is the name the prompt offers, in the player's language.
+    const ThrowAwaySettings settings;
     Module1::LoadHiScores();
     int index = -1;
     Module1::SaveHiScoreEntry(QString(), QStringLiteral("1000"), &index);
