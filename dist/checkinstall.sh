@@ -69,6 +69,17 @@ grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" 
 grep -qF "<release version=\"$version\" " "$metainfo" ||
     fail "$metainfo: its release is not version $version"
 
+# In each language the game speaks: its name, what it is and what it does.
+for lang in de es fr; do
+    for key in Name GenericName Comment; do
+        grep -q "^$key\[$lang\]=." "$desktop" || fail "$desktop: no $key[$lang]"
+    done
+    for element in name summary; do
+        grep -qF "<$element xml:lang=\"$lang\">" "$metainfo" ||
+            fail "$metainfo: no $element in $lang"
+    done
+done
+
 # desktop-file-validate fails on errors only and prints warnings and hints: any line counts.
 out=$(desktop-file-validate "$desktop" 2>&1)
 status=$?

@@ -123,6 +123,8 @@ make_home() {
     # wants one starts its own.
     export DBUS_SESSION_BUS_ADDRESS=disabled:
     export QT_QPA_PLATFORM=xcb
+    # The game in English, whatever the machine's language; a test may ask for another.
+    export LANGUAGE=en
 }
 
 # --- a session of its own: buses and screen reader ----------------------------------------

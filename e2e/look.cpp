@@ -16,6 +16,7 @@
 #include <QTextStream>
 
 #include "halloffame/form2.h"
+#include "platform/language.h"
 #include "platform/system.h"
 #include "play/form1.h"
 #include "shotreader.h"
@@ -40,6 +41,8 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qunsetenv("QT_QPA_PLATFORMTHEME");
     QApplication app(argc, argv);
+    // The names in the game's language, as the desktop asks for it.
+    Platform::UseLanguage();
     Platform::UseGameFont();
     // The store the game names at its start-up, where the hall of fame reads its table.
     Platform::SetAppTitle(QStringLiteral("Pipquin"));

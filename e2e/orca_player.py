@@ -1,6 +1,9 @@
 """A whole game played by ear: keys alone, and only what Orca says.
 
-Usage: orca_player.py ORCA_DEBUG_FILE MAIN_WINDOW SETTINGS_FILE
+Usage: orca_player.py ORCA_DEBUG_FILE MAIN_WINDOW SETTINGS_FILE [LANGUAGE [SINCE]]
+
+With a LANGUAGE ("de"), plays one turn of a game in that language instead: a hold, a roll and
+a scoring, heard from what Orca said from line SINCE of its speech on.
 
 Reads what Orca speaks from its debug output ("SPEECH OUTPUT: '...'" lines) as it is written,
 presses keys with xdotool, and decides which dice to hold and which category to score only from
@@ -24,16 +27,50 @@ from screen_reader import CATEGORIES  # noqa: E402  (the names as the game gives
 # The last category, five of a kind, stays open while it is scored.
 FIVE_OF_A_KIND = CATEGORIES[-1]
 UPPER = CATEGORIES[:6]
-FACES = ["one", "two", "three", "four", "five", "six"]
 NAME = "Orca"
 WAIT = 30  # seconds for any one thing to be said
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\})?\s*$")
-ROLLED = re.compile(r"Rolled ([1-6]), ([1-6]), ([1-6]), ([1-6]), ([1-6])\."
-                    r"(?: Held: (?:die|dice) ([1-5](?:, [1-5])*)\.)? Roll ([1-3]) of 3(, no rolls left)?\.")
-CATEGORY = re.compile(r"(%s): open, scores (\d+) now push button" % "|".join(CATEGORIES))
-SCORED = re.compile(r"(%s) scored (\d+)\.( Bonus 35 earned\.)? Grand total (\d+)\."
-                    % "|".join(CATEGORIES))
+CATEGORY_NAMES = "|".join(re.escape(c) for c in CATEGORIES)
+# What the game says, in each language it is played in here: the dice of a roll (their faces,
+# the dice held, the roll), a die held or free, a category stepped on (Orca adds its role), a
+# scoring.
+WORDS = {
+    "en": {
+        "faces": ["one", "two", "three", "four", "five", "six"],
+        "rolled": r"Rolled ([1-6]), ([1-6]), ([1-6]), ([1-6]), ([1-6])\."
+                  r"(?: Held: (?:die|dice) ([1-5](?:, [1-5])*)\.)? Roll ([1-3]) of 3(, no rolls left)?\.",
+        "held": r"^Die %d: %s, held\.?$",
+        "free": r"^Die %d: %s, free\.?$",
+        "category": r"(%s): open, scores (\d+) now push button",
+        "stepped": r"\b%s: open",
+        "scored": r"(%s) scored (\d+)\.( Bonus 35 earned\.)? Grand total (\d+)\.",
+    },
+    "de": {
+        "faces": ["eins", "zwei", "drei", "vier", "fünf", "sechs"],
+        "rolled": r"Gewürfelt: ([1-6]), ([1-6]), ([1-6]), ([1-6]), ([1-6])\."
+                  r"(?: Gehalten: Würfel ([1-5](?:, [1-5])*)\.)? Wurf ([1-3]) von 3(, kein Wurf mehr)?\.",
+        "held": r"^Würfel %d: %s, gehalten\.?$",
+        "free": r"^Würfel %d: %s, frei\.?$",
+        "category": r"(%s): offen, bringt jetzt (\d+)\b",
+        "stepped": r"\b%s: offen",
+        "scored": r"(%s): (\d+) Punkte? gewertet\.( Bonus von 35 erreicht\.)? Endsumme (\d+)\.",
+    },
+}
+
+
+def speak(language):
+    """Hears the game in `language` from now on."""
+    global FACES, ROLLED, HELD, FREE, CATEGORY, STEPPED, SCORED
+    words = WORDS[language]
+    FACES = words["faces"]
+    ROLLED = re.compile(words["rolled"])
+    HELD, FREE, STEPPED = words["held"], words["free"], words["stepped"]
+    CATEGORY = re.compile(words["category"] % CATEGORY_NAMES)
+    SCORED = re.compile(words["scored"] % CATEGORY_NAMES)
+
+
+speak("en")
 FINAL = re.compile(r"Game over\. Final total (\d+)\.|Your score of (\d+) is worthy")
 
 
@@ -114,7 +151,7 @@ class Player:
         face = max(counts, key=lambda f: (counts[f], f))
         held = [i for i, d in enumerate(self.dice) if d == face]
         for i in held:
-            said(self.ears, str(i + 1), r"^Die %d: %s, held\.?$" % (i + 1, FACES[face - 1]),
+            said(self.ears, str(i + 1), HELD % (i + 1, FACES[face - 1]),
                  "die %d held" % (i + 1))
         kept = [self.dice[i] for i in held]
         match = said(self.ears, "r", ROLLED, "the dice of roll %d" % roll)
@@ -125,8 +162,8 @@ class Player:
         # frees them.
         if roll == 2:
             for i in held:
-                said(self.ears, str(i + 1), r"^Die %d: %s, free\.?$"
-                     % (i + 1, FACES[self.dice[i] - 1]), "die %d free" % (i + 1))
+                said(self.ears, str(i + 1), FREE % (i + 1, FACES[self.dice[i] - 1]),
+                     "die %d free" % (i + 1))
 
     def five_of_a_kind(self):
         return len(set(self.dice)) == 1
@@ -159,7 +196,7 @@ class Player:
         # From the last category stepped on, down round the card to the best.
         for step in range((best - (len(heard) - 1)) % len(heard)):
             want = heard[(len(heard) - 1 + step + 1) % len(heard)][0]
-            said(self.ears, "Down", r"\b%s: open" % re.escape(want), want)
+            said(self.ears, "Down", STEPPED % re.escape(want), want)
         since = self.ears.mark()
         press("Return")
         upper_before = sum(self.scores.get(c, 0) for c in UPPER)
@@ -220,10 +257,27 @@ def hall_of_fame(ears, total, settings):
     note("the hall of fame keeps %s, %d at rank %d" % (NAME, total, rank))
 
 
+def one_turn(ears, since):
+    """A turn of a game in another language: a hold, a roll, a scoring, as Orca says them."""
+    player = Player(ears)
+    player.heard_roll(ears.wait(ROLLED, since, "the first dice"), 1, [])
+    note("heard the first roll: %s" % player.dice)
+    player.roll(2)
+    if player.score():
+        fail("the first turn ended the game")
+
+
 def main():
     started = time.monotonic()
     ears = Ears(sys.argv[1])
     subprocess.run(["xdotool", "windowactivate", "--sync", sys.argv[2]], check=True, timeout=10)
+    if len(sys.argv) > 4:
+        # A game in another language, after what was said before it.
+        since = ears.mark()
+        speak(sys.argv[4])
+        one_turn(ears, int(sys.argv[5]) if len(sys.argv) > 5 else since)
+        note("%.1f s by ear in %s" % (time.monotonic() - started, sys.argv[4]))
+        return
     player = Player(ears)
     player.heard_roll(ears.wait(ROLLED, 0, "the first dice"), 1, [])
     note("heard the first roll: %s" % player.dice)

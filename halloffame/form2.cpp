@@ -47,13 +47,12 @@ Form2::Form2(QWidget *parent)
     Platform::UseGameLook(this);
 
     // OK is made first so that it leads the order of tabs and holds the focus.
-    Command1 = makeButton(this, QStringLiteral("OK"), Twips::rect(3900, 2940, 855, 375));
+    Command1 = makeButton(this, tr("OK"), Twips::rect(3900, 2940, 855, 375));
     Picture1 = new PictureBox(this);
     Picture1->move(Twips::toPixels(120), Twips::toPixels(180));
     Picture1->setPicture(MakePicture(Art::Logo()));
     Platform::LeaveOutOfAccessibility(Picture1);
-    Command2 =
-        makeButton(this, QStringLiteral("Reset Hi Scores"), Twips::rect(1140, 2940, 1755, 375));
+    Command2 = makeButton(this, tr("Reset Hi Scores"), Twips::rect(1140, 2940, 1755, 375));
     setTabOrder(Command1, Command2);
     Command1->setFocus();
 
@@ -72,7 +71,7 @@ Form2::Form2(QWidget *parent)
         Platform::LeaveOutOfAccessibility(lblScore[i]);
     }
     Label1 = makeLabel(this, Twips::rect(120, 3480, 5055, 495), Qt::AlignLeft);
-    Label1->setCaption(QStringLiteral("Look out for more free games from the makers of Pipquin."));
+    Label1->setCaption(tr("Look out for more free games from the makers of Pipquin."));
 
     Platform::ConnectHandler(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     Platform::ConnectHandler(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -86,7 +85,7 @@ void Form2::Form_Load()
         const QRect outer = Platform::OuterGeometryTwips(main->window());
         Platform::MoveOuterTwips(this, outer.left() + OffsetLeft, outer.top() + OffsetTop);
     }
-    setWindowTitle(Platform::AppTitle() + QStringLiteral(" - Top Ten Hall of Fame"));
+    setWindowTitle(tr("%1 - Top Ten Hall of Fame").arg(Platform::AppTitle()));
     Module1::LoadHiScores();
     ShowScores();
 }
@@ -101,12 +100,12 @@ void Form2::ShowScores()
         // A name may be longer than its label shows: the row's tooltip has it whole, and so
         // has what a screen reader says of the row.
         const Colour text = i == m_marked ? Rgb(255, 255, 255) : SystemTextColour;
-        QString row =
-            QStringLiteral("Rank %1: %2, %3").arg(QString::number(i + 1), entry.Name, entry.Score);
+        //: A row of the hall of fame: its rank, the name (never translated), the score.
+        QString row = tr("Rank %1: %2, %3").arg(QString::number(i + 1), entry.Name, entry.Score);
         if (i == m_marked)
-            row += QStringLiteral(", your new entry");
-        const QString what =
-            i == m_marked ? QStringLiteral("Your new entry") : QStringLiteral("Hall of fame entry");
+            //: The row of the entry just made: "Rank 8: Orca, 103, your new entry".
+            row = tr("%1, your new entry").arg(row);
+        const QString what = i == m_marked ? tr("Your new entry") : tr("Hall of fame entry");
         for (Label *label : {lblPos[i], lblName[i], lblScore[i]}) {
             label->setToolTip(PlainToolTip(entry.Name));
             label->setColour(text);
@@ -133,13 +132,15 @@ void Form2::Command1_Click()
 
 void Form2::Command2_Click()
 {
-    if (!Platform::AskYesNo(
-            this,
-            QStringLiteral("Are you sure you want to reset the top ten Pipquin hall of fame?"),
-            Platform::AppTitle()))
+    if (!Platform::AskYesNo(this, ResetQuestion(), Platform::AppTitle()))
         return;
     Module1::ResetHiScores();
     Module1::LoadHiScores();
     m_marked = -1; // the entry is gone
     ShowScores();
+}
+
+QString Form2::ResetQuestion()
+{
+    return tr("Are you sure you want to reset the top ten Pipquin hall of fame?");
 }

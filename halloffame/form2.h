@@ -21,6 +21,7 @@ public:
     void MarkEntry(int index);
     void Command1_Click();
     void Command2_Click();
+    static QString ResetQuestion();
 
     // Escape and the window manager's close request end up here; both are refused.
     // Runs no handler.

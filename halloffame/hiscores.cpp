@@ -4,6 +4,8 @@
 #include <limits>
 #include <optional>
 
+#include <QCoreApplication>
+
 #include "platform/settings.h"
 #include "platform/system.h"
 
@@ -109,7 +111,9 @@ void ResetHiScores()
 bool SaveHiScoreEntry(const QString &sName, const QString &sScore, int *index)
 {
     const qint32 n = ScoreValue(sScore);
-    const HiScoreEntry entry{sName.isEmpty() ? QStringLiteral("Guest") : sName, sScore};
+    // The name offered in the name prompt, in the player's language; kept as it is from then on.
+    const HiScoreEntry entry{
+        sName.isEmpty() ? QCoreApplication::translate("Form1", "Guest") : sName, sScore};
     int slot = 0;
     for (int i = 9; i >= 1; --i) {
         HiScoreTable[i] = HiScoreTable[i - 1];

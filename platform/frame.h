@@ -10,6 +10,8 @@ class Frame : public QWidget {
 public:
     explicit Frame(const QString &caption, QWidget *parent = nullptr);
 
+    QString caption() const { return m_caption; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

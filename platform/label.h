@@ -35,6 +35,7 @@ public:
 
     // One line, cut at the label's edge with "…" where it does not fit. The caption stays whole.
     void setElided(bool elided);
+    bool elided() const { return m_elided; }
     // The text as the label shows it: cut where it is elided.
     QString shownText() const;
 

@@ -19,7 +19,10 @@ using Module1::RollNumber;
 
 namespace {
 
-const char *const FaceNames[] = {"one", "two", "three", "four", "five", "six"};
+const char *const FaceNames[] = {
+    QT_TRANSLATE_NOOP("Form1", "one"),   QT_TRANSLATE_NOOP("Form1", "two"),
+    QT_TRANSLATE_NOOP("Form1", "three"), QT_TRANSLATE_NOOP("Form1", "four"),
+    QT_TRANSLATE_NOOP("Form1", "five"),  QT_TRANSLATE_NOOP("Form1", "six")};
 
 // Each change of a name is news to assistive technology: none when it stays.
 void setName(QWidget *control, const QString &name)
@@ -64,18 +67,21 @@ void Form1::DescribeTable()
         picDice[i]->setChecked(held);
         if (m_tumbling)
             continue;
-        QString name = QStringLiteral("Die %1").arg(i + 1);
+        QString name = tr("Die %1").arg(i + 1);
         for (int k = 0; k < 6; ++k) {
             if (picDice[i]->picture() == BaseDice[k]->picture())
-                name += QLatin1String(": ") + QLatin1String(FaceNames[k]);
+                //: A die and its face: "Die 3: five".
+                name = tr("Die %1: %2").arg(i + 1).arg(tr(FaceNames[k]));
         }
         if (held)
-            name += QLatin1String(", held");
+            //: A die held by its lamp: "Die 3: five, held".
+            name = tr("%1, held").arg(name);
         else if (lamp == LampFree)
-            name += QLatin1String(", free");
+            //: A die free to roll: "Die 3: five, free".
+            name = tr("%1, free").arg(name);
         setName(picDice[i], name);
     }
-    setName(picDiceRoll, QStringLiteral("Roll, %1 of 3 rolls used").arg(RollNumber));
+    setName(picDiceRoll, tr("Roll, %1 of 3 rolls used").arg(RollNumber));
 
     // A category's tooltip says what it would score with the dice on the table now, or what it
     // scored; its name says the same in words.
@@ -87,23 +93,26 @@ void Form1::DescribeTable()
         if (!CategoryOpen(k)) {
             const qint64 score = Module1::CategoryScore(k);
             state = QString::number(score);
-            tip = QStringLiteral("Scored %1").arg(score);
+            tip = tr("Scored %1").arg(score);
         } else if (dice) {
             const qint64 score = Module1::PreviewScore(k);
-            state = QStringLiteral("open, scores %1 now").arg(score);
-            tip = QStringLiteral("Scores %1 now").arg(score);
+            state = tr("open, scores %1 now").arg(score);
+            tip = tr("Scores %1 now").arg(score);
         } else {
-            state = QStringLiteral("open");
+            state = tr("open");
         }
-        setName(lblDesc[k], category + QLatin1String(": ") + state);
+        //: A category and where it stands: "Full House: open, scores 25 now", "Full House: 25".
+        setName(lblDesc[k], tr("%1: %2").arg(category, state));
         lblDesc[k]->setToolTip(tip);
-        setName(lblSubScore[k], category + QLatin1String(" score: ") + lblSubScore[k]->caption());
+        setName(lblSubScore[k], tr("%1 score: %2").arg(category, lblSubScore[k]->caption()));
     }
-    static const char *const totals[] = {"Sub total", "Bonus", "Upper total", "Lower total",
-                                         "Grand total"};
+    static const char *const totals[] = {QT_TRANSLATE_NOOP("Form1", "Sub total: %1"),
+                                         QT_TRANSLATE_NOOP("Form1", "Bonus: %1"),
+                                         QT_TRANSLATE_NOOP("Form1", "Upper total: %1"),
+                                         QT_TRANSLATE_NOOP("Form1", "Lower total: %1"),
+                                         QT_TRANSLATE_NOOP("Form1", "Grand total: %1")};
     for (int i = 0; i < 5; ++i)
-        setName(lblTopTotal[i],
-                QLatin1String(totals[i]) + QLatin1String(": ") + lblTopTotal[i]->caption());
+        setName(lblTopTotal[i], tr(totals[i]).arg(lblTopTotal[i]->caption()));
 }
 
 // The dice as they landed, which of them are held, and how many rolls are used.
@@ -115,25 +124,27 @@ QString Form1::TurnNews() const
         if (LampShown(i) == LampHeld)
             held << QString::number(i + 1);
     }
-    QString news = QStringLiteral("Rolled %1.").arg(faces.join(QLatin1String(", ")));
+    QStringList news;
+    //: The faces of the five dice, as "2, 5, 6, 5, 2".
+    news << tr("Rolled %1.").arg(faces.join(QLatin1String(", ")));
     if (!held.isEmpty())
-        news += QStringLiteral(" Held: %1 %2.")
-                    .arg(held.size() == 1 ? QLatin1String("die") : QLatin1String("dice"),
-                         held.join(QLatin1String(", ")));
-    news += QStringLiteral(" Roll %1 of 3").arg(RollNumber);
-    news += RollNumber >= 3 ? QStringLiteral(", no rolls left.") : QStringLiteral(".");
-    return news;
+        //: The dice held, by their places: "Held: dice 1, 5." (one: "Held: die 1.").
+        news << tr("Held: dice %1.", nullptr, int(held.size())).arg(held.join(QLatin1String(", ")));
+    news << (RollNumber >= 3 ? tr("Roll %1 of 3, no rolls left.") : tr("Roll %1 of 3."))
+                .arg(RollNumber);
+    return news.join(QLatin1Char(' '));
 }
 
 void Form1::AnnounceRoll()
 {
     // A scoring is told with the next turn's dice: a screen reader cuts short what it is
     // saying for the next news, and the dice land soon after the scoring click.
-    QString news;
+    QStringList news;
     if (!m_scored.isEmpty())
-        news = m_scored + QStringLiteral(" Grand total %1. ").arg(Module1::GrandTotal());
+        news << m_scored << tr("Grand total %1.").arg(Module1::GrandTotal());
     m_scored.clear();
-    m_news->say(news + TurnNews());
+    news << TurnNews();
+    m_news->say(news.join(QLatin1Char(' ')));
 }
 
 // Asked for by the player (D): the turn again. The dice of a roll under way are not known yet;
@@ -163,10 +174,8 @@ void Form1::AnnounceTotals()
 void Form1::AnnounceHold(int die)
 {
     // In the middle of a tumble the face is not yet known.
-    m_news->say(m_tumbling ? QStringLiteral("Die %1 %2")
-                                 .arg(die + 1)
-                                 .arg(picDice[die]->isChecked() ? QLatin1String("held")
-                                                                : QLatin1String("free"))
+    const bool held = picDice[die]->isChecked();
+    m_news->say(m_tumbling ? (held ? tr("Die %1 held") : tr("Die %1 free")).arg(die + 1)
                            : picDice[die]->accessibleName());
 }
 
@@ -174,11 +183,11 @@ void Form1::AnnounceHold(int die)
 // the category shows, as its name said before ("Pipquin" adds up).
 void Form1::AnnounceScore(int k, bool bonusEarned)
 {
-    m_scored = QStringLiteral("%1 scored %2.")
-                   .arg(categoryName(lblDesc[k]))
-                   .arg(Module1::CategoryScore(k));
+    //: A category and the points it scored: "Twos scored 6."
+    m_scored =
+        tr("%1 scored %n.", nullptr, int(Module1::CategoryScore(k))).arg(categoryName(lblDesc[k]));
     if (bonusEarned)
-        m_scored += QStringLiteral(" Bonus %1 earned.").arg(Module1::Bonus);
+        m_scored += QLatin1Char(' ') + tr("Bonus %1 earned.").arg(Module1::Bonus);
 }
 
 void Form1::AnnounceFinalTotal()
@@ -187,7 +196,7 @@ void Form1::AnnounceFinalTotal()
     m_scored.clear();
     if (!news.isEmpty())
         news += QLatin1Char(' ');
-    m_news->say(news + QStringLiteral("Game over. Final total %1.").arg(lblTopTotal[4]->caption()));
+    m_news->say(news + tr("Game over. Final total %1.").arg(lblTopTotal[4]->caption()));
 }
 
 // The window takes the keyboard: where the keys stand, the category they score; before a

@@ -19,19 +19,36 @@ void Form1::EndOfGame()
 
     const QString total = lblTopTotal[4]->caption();
     if (Module1::Qualifies(total)) {
-        const QString title = Platform::AppTitle();
-        const QString name = Platform::InputBox(
-            this,
-            QStringLiteral("Your score of ") + total +
-                QStringLiteral(" is worthy of the Pipquin hall of fame.  Please enter your name."),
-            title + QStringLiteral(" - New Hi Score!!!"), QStringLiteral("Guest"));
+        const QString name =
+            Platform::InputBox(this, HiScorePrompt(total), HiScoreTitle(), DefaultName());
         // "Hi Scores", as if the player had pressed it, with the new entry marked.
         ShowHallOfFame(SaveHiScore(name, total));
     } else {
-        Msg(QStringLiteral("Your score was not high enough to rank in the top 10 Pipquin hall of "
-                           "fame\r\n\r\nBetter luck next time"),
-            m_news->news());
+        Msg(NotHighEnough(), m_news->news());
     }
     ResetScorecard();
     NewGame();
+}
+
+QString Form1::HiScorePrompt(const QString &total)
+{
+    return tr("Your score of %1 is worthy of the Pipquin hall of fame.  Please enter your name.")
+        .arg(total);
+}
+
+QString Form1::HiScoreTitle()
+{
+    return tr("%1 - New Hi Score!!!").arg(Platform::AppTitle());
+}
+
+QString Form1::DefaultName()
+{
+    //: The name offered for the hall of fame; once entered it is kept as it is.
+    return tr("Guest");
+}
+
+QString Form1::NotHighEnough()
+{
+    return tr("Your score was not high enough to rank in the top 10 Pipquin hall of "
+              "fame\r\n\r\nBetter luck next time");
 }

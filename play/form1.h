@@ -45,6 +45,13 @@ public:
     // just before it opened, which a screen reader drops for the window.
     void Msg(const QString &sIn, const QString &sNews = QString());
     void SetLabels(Colour lCol);
+
+    // The texts of the end of a game: the name prompt's and the message for a total that does
+    // not enter the hall of fame.
+    static QString HiScorePrompt(const QString &total);
+    static QString HiScoreTitle();
+    static QString DefaultName();
+    static QString NotHighEnough();
     void ScoreCategory(qint16 k);
 
     // Event handlers. Qt reaches them only through Platform::ConnectHandler (see layout.cpp);

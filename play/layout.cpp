@@ -104,36 +104,38 @@ void Form1::CreateControls()
     }
     picDice[0]->setCursor(handCursor);
     picDiceRoll = makePicture(fraDice, picRoll[0]->picture(), 2520, 180, ClickRole::Button);
-    picDiceRoll->setToolTip(QStringLiteral("Click to roll the dice"));
+    picDiceRoll->setToolTip(tr("Click to roll the dice"));
     picDiceRoll->hide();
 
     // The upper scorecard.
-    fraTopScorecard = new Frame(QStringLiteral("Top Scorecard"), this);
+    fraTopScorecard = new Frame(tr("Top Scorecard"), this);
     Platform::SetAccessibleContainer(fraTopScorecard, QAccessible::Grouping);
     fraTopScorecard->setGeometry(Twips::rect(60, 1020, 3075, 1815));
-    static const char *const upper[] = {"Ones", "Twos", "Threes", "Fours", "Fives", "Sixes"};
+    static const char *const upper[] = {
+        QT_TRANSLATE_NOOP("Form1", "Ones"),   QT_TRANSLATE_NOOP("Form1", "Twos"),
+        QT_TRANSLATE_NOOP("Form1", "Threes"), QT_TRANSLATE_NOOP("Form1", "Fours"),
+        QT_TRANSLATE_NOOP("Form1", "Fives"),  QT_TRANSLATE_NOOP("Form1", "Sixes")};
     for (int i = 0; i < 6; ++i) {
         const int top = 300 + 240 * i;
-        lblDesc[i] = makeLabel(fraTopScorecard, QLatin1String(upper[i]),
-                               Twips::rect(180, top, 735, 195), Qt::AlignLeft, ClickRole::Button);
+        lblDesc[i] = makeLabel(fraTopScorecard, tr(upper[i]), Twips::rect(180, top, 735, 195),
+                               Qt::AlignLeft, ClickRole::Button);
         lblSubScore[i] =
             makeLabel(fraTopScorecard, QString(), Twips::rect(900, top, 435, 195), Qt::AlignRight);
     }
-    Label3 =
-        makeLabel(fraTopScorecard, QStringLiteral("Sub total"), Twips::rect(1680, 1020, 735, 195));
+    Label3 = makeLabel(fraTopScorecard, tr("Sub total"), Twips::rect(1680, 1020, 735, 195));
     lblTopTotal[0] =
         makeLabel(fraTopScorecard, QString(), Twips::rect(2520, 1020, 375, 195), Qt::AlignRight);
-    Label2 = makeLabel(fraTopScorecard, QStringLiteral("Bonus"), Twips::rect(1680, 1260, 495, 195));
+    Label2 = makeLabel(fraTopScorecard, tr("Bonus"), Twips::rect(1680, 1260, 495, 195));
     lblTopTotal[1] =
         makeLabel(fraTopScorecard, QString(), Twips::rect(2520, 1260, 375, 195), Qt::AlignRight);
-    Label1 = makeLabel(fraTopScorecard, QStringLiteral("Total"), Twips::rect(1680, 1500, 495, 195));
+    Label1 = makeLabel(fraTopScorecard, tr("Total"), Twips::rect(1680, 1500, 495, 195));
     Label1->setFont(boldFont(11));
     lblTopTotal[2] =
         makeLabel(fraTopScorecard, QString(), Twips::rect(2410, 1500, 495, 195), Qt::AlignRight);
     lblTopTotal[2]->setFont(boldFont(11));
 
     // The lower scorecard.
-    fraBottomScorecard = new Frame(QStringLiteral("Bottom Scorecard"), this);
+    fraBottomScorecard = new Frame(tr("Bottom Scorecard"), this);
     Platform::SetAccessibleContainer(fraBottomScorecard, QAccessible::Grouping);
     fraBottomScorecard->setGeometry(Twips::rect(60, 2880, 3075, 2895));
     struct Row {
@@ -141,23 +143,26 @@ void Form1::CreateControls()
         int top;
         int width;
     };
-    static const Row lower[] = {{"Three of a kind", 300, 1155}, {"Full House", 540, 855},
-                                {"Four of a kind", 780, 1095},  {"Low Straight", 1020, 1095},
-                                {"High Straight", 1260, 1035},  {"Chance", 1500, 735},
-                                {"Pipquin !!", 1800, 795}};
+    static const Row lower[] = {{QT_TRANSLATE_NOOP("Form1", "Three of a kind"), 300, 1155},
+                                {QT_TRANSLATE_NOOP("Form1", "Full House"), 540, 855},
+                                {QT_TRANSLATE_NOOP("Form1", "Four of a kind"), 780, 1095},
+                                {QT_TRANSLATE_NOOP("Form1", "Low Straight"), 1020, 1095},
+                                {QT_TRANSLATE_NOOP("Form1", "High Straight"), 1260, 1035},
+                                {QT_TRANSLATE_NOOP("Form1", "Chance"), 1500, 735},
+                                //: Five of a kind, under the game's name: keep "Pipquin !!".
+                                {QT_TRANSLATE_NOOP("Form1", "Pipquin !!"), 1800, 795}};
     for (int i = 6; i < 13; ++i) {
         const Row &row = lower[i - 6];
         lblDesc[i] =
-            makeLabel(fraBottomScorecard, QLatin1String(row.caption),
+            makeLabel(fraBottomScorecard, tr(row.caption),
                       Twips::rect(180, row.top, row.width, 195), Qt::AlignLeft, ClickRole::Button);
         lblSubScore[i] = makeLabel(fraBottomScorecard, QString(),
                                    Twips::rect(1380, row.top, 435, 195), Qt::AlignRight);
     }
-    Label5 =
-        makeLabel(fraBottomScorecard, QStringLiteral("Total"), Twips::rect(1980, 1800, 435, 195));
+    Label5 = makeLabel(fraBottomScorecard, tr("Total"), Twips::rect(1980, 1800, 435, 195));
     lblTopTotal[3] =
         makeLabel(fraBottomScorecard, QString(), Twips::rect(2520, 1800, 375, 195), Qt::AlignRight);
-    Label6 = makeLabel(fraBottomScorecard, QStringLiteral("Top Scorecard + Bottom Scorecard"),
+    Label6 = makeLabel(fraBottomScorecard, tr("Top Scorecard + Bottom Scorecard"),
                        Twips::rect(240, 2280, 2595, 255), Qt::AlignHCenter);
     Shape2 = new Shape(Shape::Style::Outline, QColor(128, 128, 128), fraBottomScorecard);
     Shape2->setGeometry(Twips::rect(300, 2520, 2475, 255));
@@ -167,10 +172,12 @@ void Form1::CreateControls()
     lblDesc[0]->setCursor(handCursor);
 
     // The command buttons and the logo.
-    static const char *const commands[] = {"New Game", "Hi Scores", "About", "Exit"};
+    static const char *const commands[] = {
+        QT_TRANSLATE_NOOP("Form1", "New Game"), QT_TRANSLATE_NOOP("Form1", "Hi Scores"),
+        QT_TRANSLATE_NOOP("Form1", "About"), QT_TRANSLATE_NOOP("Form1", "Exit")};
     std::array<QPushButton **, 4> buttons = {&Command1, &Command2, &Command3, &Command4};
     for (int i = 0; i < 4; ++i) {
-        *buttons[i] = new QPushButton(QLatin1String(commands[i]), this);
+        *buttons[i] = new QPushButton(tr(commands[i]), this);
         (*buttons[i])->setGeometry(Twips::rect(3300, 120 + 420 * i, 1035, 375));
         // Enter presses the focused button, as in any dialog of the desktop. Only Tab gives
         // it the focus: after a click the keys still play the game.

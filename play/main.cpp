@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "platform/language.h"
 #include "platform/pump.h"
 #include "platform/system.h"
 #include "play/form1.h"
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Task bars match the window to the installed launcher and its icon by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.pipquin.Pipquin"));
+    Platform::UseLanguage();
     Platform::UseGameFont();
     Form1 form;
     form.Form_Load();

@@ -19,7 +19,8 @@ void Form1::Form_Load()
 {
     Platform::SetAppTitle(QStringLiteral("Pipquin"));
     Module1::LoadHiScores();
-    setWindowTitle(QStringLiteral("%1  v%2.%3.%4")
+    //: The window title: the game's name and its version.
+    setWindowTitle(tr("%1  v%2.%3.%4")
                        .arg(Platform::AppTitle())
                        .arg(VersionMajor)
                        .arg(VersionMinor)

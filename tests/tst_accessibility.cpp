@@ -10,6 +10,7 @@
 #include <qpa/qplatformintegration.h>
 
 #include "lastturn.h"
+#include "platform/language.h"
 #include "platform/pump.h"
 #include "platform/screenreader.h"
 #include "play/form1.h"
@@ -214,6 +215,8 @@ private:
 
 void TestAccessibility::initTestCase()
 {
+    // English, with its plurals ("die", "dice"), whatever the machine's language.
+    QCOMPARE(Platform::UseLanguage({QStringLiteral("en")}), QStringLiteral("en"));
     // As under a screen reader: Qt makes its views and sends its events from the start.
     QAccessible::installUpdateHandler(listen);
     QPlatformAccessibility *platform =

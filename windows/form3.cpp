@@ -29,7 +29,7 @@ Form3::Form3(QWidget *parent)
     Platform::UseGameLook(this);
 
     // Created in tab order: OK first, so it holds the focus when the window opens.
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1 = new QPushButton(tr("OK"), this);
     Command1->setGeometry(Twips::rect(1823, 2640, 1035, 375));
 
     Picture1 = new PictureBox(this);

@@ -36,17 +36,17 @@ Form4::Form4(QWidget *parent)
       m_photo(QPixmap::fromImage(Art::EyePhoto()))
 {
     // No title to read it by.
-    Platform::SetAccessibleContainer(this, QAccessible::Dialog, QStringLiteral("About Pipquin"));
+    Platform::SetAccessibleContainer(this, QAccessible::Dialog, tr("About Pipquin"));
     setFixedSize(Twips::toPixels(WindowWidth), Twips::toPixels(WindowHeight));
     Platform::UseGameLook(this);
 
     // The black line first, so the white one lies over it and the black shows as its
     // shadow, one pixel down and right.
-    Label1 = makeCredit(this, QStringLiteral("Pipquin \u00a9 2026 the Pipquin band"), Rgb(0, 0, 0),
+    Label1 = makeCredit(this, tr("Pipquin © 2026 the Pipquin band"), Rgb(0, 0, 0),
                         Twips::rect(1200, 2820, 2595, 195));
     Platform::LeaveOutOfAccessibility(Label1); // a shadow is not read
-    Label4 = makeCredit(this, QStringLiteral("Pipquin \u00a9 2026 the Pipquin team"),
-                        Rgb(255, 255, 255), Twips::rect(1190, 2810, 2595, 195));
+    Label4 = makeCredit(this, tr("Pipquin © 2026 the Pipquin team"), Rgb(255, 255, 255),
+                        Twips::rect(1190, 2810, 2595, 195));
 }
 
 // Runs no handler: these paint, place and close the window.

@@ -27,10 +27,10 @@ KeysWindow::KeysWindow(QWidget *parent)
 {
     Platform::SetAccessibleContainer(this, QAccessible::Dialog);
     Platform::UseGameLook(this);
-    setWindowTitle(Platform::AppTitle() + QStringLiteral(" - Keys"));
+    setWindowTitle(tr("%1 - Keys").arg(Platform::AppTitle()));
 
     // OK first, so that it holds the focus and Enter presses it.
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1 = new QPushButton(tr("OK"), this);
     Command1->setFocus();
     Platform::ConnectHandler(Command1, &QPushButton::clicked, this, [this] { accept(); });
 

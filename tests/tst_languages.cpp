@@ -1,0 +1,212 @@
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTranslator>
+
+#include "everywindow.h"
+#include "halloffame/hiscores.h"
+#include "platform/frame.h"
+#include "platform/language.h"
+#include "platform/system.h"
+#include "testsupport.h"
+
+// The game in the player's language: which language it takes from the desktop, Qt's own
+// buttons in the same one, and, in the pseudo language made from the sources at build time
+// ("⟦Ŏñéś⟧"), that every text it shows or tells a screen reader went through translation.
+
+namespace {
+
+// The buttons of Qt's own dialogs, which Qt's translation gives.
+bool isQtsOwnButton(const QWidget *widget)
+{
+    return qobject_cast<const QAbstractButton *>(widget) &&
+           qobject_cast<const QDialogButtonBox *>(widget->parentWidget());
+}
+
+// Every text of a window: title, captions, tooltips, what a screen reader reads.
+QStringList textsOf(QWidget *window)
+{
+    QStringList texts{window->windowTitle(), window->accessibleName()};
+    QStringList qtsOwn;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window))
+            continue;
+        if (isQtsOwnButton(widget)) {
+            qtsOwn << static_cast<QAbstractButton *>(widget)->text().remove(QLatin1Char('&'));
+            continue;
+        }
+        texts << widget->toolTip() << widget->accessibleName() << widget->accessibleDescription();
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            texts << label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            texts << button->text();
+        else if (auto *frame = qobject_cast<Frame *>(widget))
+            texts << frame->caption();
+        else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            texts << edit->text();
+    }
+    for (const QString &heard : ReadTree(window)) {
+        // Qt's own buttons, and what tst_accessibility finds unnamed.
+        if (!qtsOwn.contains(heard) && !heard.startsWith(QLatin1String("unnamed ")))
+            texts << heard;
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+// Letters outside every ⟦…⟧, once the names (the game's, the hall of fame's) are taken out.
+bool untranslated(QString text, const QStringList &names)
+{
+    for (const QString &name : names)
+        text.remove(name);
+    int depth = 0;
+    for (const QChar c : text) {
+        if (c == u'⟦')
+            ++depth;
+        else if (c == u'⟧')
+            --depth;
+        else if (depth == 0 && c.isLetter())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class TestLanguages : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { Platform::UseGameFont(); }
+    void languageFromTheDesktop_data();
+    void languageFromTheDesktop();
+    void qtsButtonsInTheSameLanguage_data();
+    void qtsButtonsInTheSameLanguage();
+    void everyTextGoesThroughTranslation();
+
+private:
+    ThrowAwaySettings m_settings;
+};
+
+// The desktop lists the languages in the player's order (LANGUAGE=it:es); the first the game
+// has wins, else English, whose file gives the plural of a die.
+void TestLanguages::languageFromTheDesktop_data()
+{
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<QString>("newGame");
+    QTest::addColumn<QString>("oneHeld");
+    QTest::addColumn<QString>("twoHeld");
+    const QString german[] = {"Neues Spiel", "Gehalten: Würfel 2.", "Gehalten: Würfel 2, 4."};
+    const QString spanish[] = {"Otra partida", "Retenido: dado 2.", "Retenidos: dados 2, 4."};
+    const QString english[] = {"New Game", "Held: die 2.", "Held: dice 2, 4."};
+    QTest::newRow("German") << QStringList{"de-DE"} << "de" << german[0] << german[1] << german[2];
+    QTest::newRow("French in Canada") << QStringList{"fr-CA", "fr"} << "fr"
+                                      << "Rejouer"
+                                      << "Gardé : dé 2."
+                                      << "Gardés : dés 2, 4.";
+    QTest::newRow("Spanish") << QStringList{"es"} << "es" << spanish[0] << spanish[1] << spanish[2];
+    QTest::newRow("Italian, then Spanish")
+        << QStringList{"it", "es-MX"} << "es" << spanish[0] << spanish[1] << spanish[2];
+    QTest::newRow("English before German")
+        << QStringList{"en-GB", "de"} << "en" << english[0] << english[1] << english[2];
+    QTest::newRow("none of them") << QStringList{"pt-BR", "C"} << "en" << english[0] << english[1]
+                                  << english[2];
+    QTest::newRow("none at all") << QStringList{} << "en" << english[0] << english[1] << english[2];
+}
+
+void TestLanguages::languageFromTheDesktop()
+{
+    QFETCH(QStringList, languages);
+    QFETCH(QString, taken);
+    QFETCH(QString, newGame);
+    QFETCH(QString, oneHeld);
+    QFETCH(QString, twoHeld);
+    QCOMPARE(Platform::UseLanguage(languages), taken);
+    Form1 form;
+    QCOMPARE(form.Command1->text(), newGame);
+    QCOMPARE(Form1::tr("Held: dice %1.", nullptr, 1).arg(2), oneHeld);
+    QCOMPARE(Form1::tr("Held: dice %1.", nullptr, 2).arg(QStringLiteral("2, 4")), twoHeld);
+    // A name left empty is the name the prompt offers, in the player's language.
+    const ThrowAwaySettings settings;
+    Module1::LoadHiScores();
+    int index = -1;
+    Module1::SaveHiScoreEntry(QString(), QStringLiteral("1000"), &index);
+    QCOMPARE(index, 0);
+    QCOMPARE(Module1::HiScoreTable[0].Name, Form1::DefaultName());
+    QCOMPARE(Form1::DefaultName() == "Guest", taken == "en");
+}
+
+// The name prompt's and the question box's buttons, as Qt's translation has them.
+void TestLanguages::qtsButtonsInTheSameLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("prompt");
+    QTest::addColumn<QStringList>("question");
+    QTest::newRow("English") << "en" << QStringList{"OK", "Cancel"} << QStringList{"Yes", "No"};
+    QTest::newRow("German") << "de" << QStringList{"OK", "Abbrechen"} << QStringList{"Ja", "Nein"};
+    QTest::newRow("French") << "fr" << QStringList{"OK", "Annuler"} << QStringList{"Oui", "Non"};
+    QTest::newRow("Spanish") << "es" << QStringList{"Aceptar", "Cancelar"}
+                             << QStringList{"Sí", "No"};
+}
+
+void TestLanguages::qtsButtonsInTheSameLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, prompt);
+    QFETCH(QStringList, question);
+    QCOMPARE(Platform::UseLanguage({language}), language);
+    QList<QStringList> shown;
+    ModalAnswerer answerer;
+    answerer.onOpen = [&](QWidget *window) {
+        QStringList buttons;
+        for (QAbstractButton *button : window->findChild<QDialogButtonBox *>()->buttons())
+            buttons << button->text().remove(QLatin1Char('&'));
+        shown << buttons;
+    };
+    Platform::InputBox(nullptr, QStringLiteral("name?"), QStringLiteral("Pipquin"), QString());
+    Platform::AskYesNo(nullptr, QStringLiteral("sure?"), QStringLiteral("Pipquin"));
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[0], prompt);
+    QCOMPARE(shown[1], question);
+}
+
+// Every window, in the states that change its texts, in the pseudo language: a text with a
+// letter outside the marks was never translated. Names are names: the game's, and those of the
+// hall of fame.
+void TestLanguages::everyTextGoesThroughTranslation()
+{
+    Platform::UseLanguage({QStringLiteral("en")});
+    QTranslator pseudo;
+    QVERIFY(pseudo.load(QStringLiteral(PSEUDO_QM)));
+    QCoreApplication::installTranslator(&pseudo);
+    Platform::SetAppTitle(QStringLiteral("Pipquin"));
+    QStringList faults;
+    VisitEveryWindow([&](const QString &what, QWidget *window) {
+        QStringList names{Platform::AppTitle()};
+        for (const Module1::HiScoreEntry &entry : Module1::HiScoreTable)
+            names << entry.Name;
+        for (const QString &text : textsOf(window)) {
+            if (untranslated(text, names))
+                faults << what + QLatin1String(": \"") + text + QLatin1Char('"');
+        }
+    });
+    QCoreApplication::removeTranslator(&pseudo);
+    faults.removeDuplicates();
+    const QStringList keys = faults.filter(QRegularExpression(QStringLiteral("^keys window: ")));
+    for (const QString &fault : keys)
+        faults.removeOne(fault);
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(QLatin1String("never translated:\n") + faults.join(QLatin1Char('\n'))));
+    QEXPECT_FAIL("", "the keys window's table is read from the README until the code has it",
+                 Continue);
+    QVERIFY2(keys.isEmpty(),
+             qPrintable(QLatin1String("never translated:\n") + keys.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"
