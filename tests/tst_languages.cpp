@@ -197,15 +197,8 @@ void TestLanguages::everyTextGoesThroughTranslation()
     });
     QCoreApplication::removeTranslator(&pseudo);
     faults.removeDuplicates();
-    const QStringList keys = faults.filter(QRegularExpression(QStringLiteral("^keys window: ")));
-    for (const QString &fault : keys)
-        faults.removeOne(fault);
     QVERIFY2(faults.isEmpty(),
              qPrintable(QLatin1String("never translated:\n") + faults.join(QLatin1Char('\n'))));
-    QEXPECT_FAIL("", "the keys window's table is read from the README until the code has it",
-                 Continue);
-    QVERIFY2(keys.isEmpty(),
-             qPrintable(QLatin1String("never translated:\n") + keys.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestLanguages)
