@@ -10,6 +10,7 @@
 #include <QTextLayout>
 #include <QtMath>
 
+#include "platform/accessibletree.h"
 #include "platform/look.h"
 #include "platform/textstyle.h"
 
@@ -23,7 +24,7 @@ QColor ToQColor(Colour colour)
 Label::Label(QWidget *parent, ClickRole role) : QLabel(parent), m_clickRole(role)
 {
     if (role != ClickRole::None)
-        Platform::UseAccessibleButtons();
+        Platform::UseAccessibleViews();
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);

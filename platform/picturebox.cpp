@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/accessibletree.h"
+
 Picture MakePicture(const QImage &image)
 {
     return std::make_shared<const QPixmap>(QPixmap::fromImage(image));
@@ -12,7 +14,7 @@ Picture MakePicture(const QImage &image)
 PictureBox::PictureBox(QWidget *parent, ClickRole role) : QWidget(parent), m_clickRole(role)
 {
     if (role != ClickRole::None)
-        Platform::UseAccessibleButtons();
+        Platform::UseAccessibleViews();
 }
 
 void PictureBox::setPicture(Picture picture)

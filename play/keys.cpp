@@ -4,7 +4,6 @@
 #include <QPushButton>
 
 #include "platform/handler.h"
-#include "platform/screenreader.h"
 #include "rules/scoreslots.h"
 
 // The keyboard does what the mouse does, through the very same clicks, so every rule and every
@@ -74,7 +73,6 @@ void Form1::focusInEvent(QFocusEvent *event)
 // Runs no handler.
 void Form1::focusOutEvent(QFocusEvent *event)
 {
-    m_news->letGo();
     ShowCategoryFocus();
     QWidget::focusOutEvent(event);
 }
