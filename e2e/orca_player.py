@@ -6,7 +6,8 @@ Reads what Orca speaks from its debug output ("SPEECH OUTPUT: '...'" lines) as i
 presses keys with xdotool, and decides which dice to hold and which category to score only from
 what it heard. Checks that every step was spoken: the dice of each roll and the rolls used, each
 hold, each category stepped on with what it would score, each scoring with the new grand total
-(and the bonus when earned), the focus when Tab comes back into the window, the final total,
+(and the bonus when earned), the focus that stays on the button Tab reached while the dice
+tumble, the focus when Tab comes back into the window, the final total,
 and the player's row in the hall of fame; at last, that the hall of fame keeps the total Orca
 announced.
 """
@@ -114,7 +115,7 @@ class Player:
         face = max(counts, key=lambda f: (counts[f], f))
         held = [i for i, d in enumerate(self.dice) if d == face]
         for i in held:
-            said(self.ears, str(i + 1), r"^Die %d: %s, held\.?$" % (i + 1, FACES[face - 1]),
+            said(self.ears, str(i + 1), r"^notification Die %d: %s, held\.$" % (i + 1, FACES[face - 1]),
                  "die %d held" % (i + 1))
         kept = [self.dice[i] for i in held]
         match = said(self.ears, "r", ROLLED, "the dice of roll %d" % roll)
@@ -125,7 +126,7 @@ class Player:
         # frees them.
         if roll == 2:
             for i in held:
-                said(self.ears, str(i + 1), r"^Die %d: %s, free\.?$"
+                said(self.ears, str(i + 1), r"^notification Die %d: %s, free\.$"
                      % (i + 1, FACES[self.dice[i] - 1]), "die %d free" % (i + 1))
 
     def five_of_a_kind(self):
@@ -228,8 +229,15 @@ def main():
     player.heard_roll(ears.wait(ROLLED, 0, "the first dice"), 1, [])
     note("heard the first roll: %s" % player.dice)
 
-    # Tab leaves the game for the buttons; back in the window, Orca says where the keys stand.
-    said(ears, "Tab", r"\bNew Game push button", "the New Game button")
+    # Tab while the dice tumble leaves the game for the buttons; the dice are told as they land,
+    # and the keys stay on the button. (Orca's "where am I", KP_Enter, would say the button, but
+    # here the key reaches the game too and presses it.)
+    since = ears.mark()
+    press("r")
+    press("Tab")
+    ears.wait(r"^New Game push button", since, "the New Game button")
+    player.heard_roll(ears.wait(ROLLED, since, "the dice of roll 2"), 2, [])
+    # Back in the window, Orca says where the keys stand.
     said(ears, "shift+Tab", CATEGORY, "the category the keys stand on")
 
     # Every roll of the first turn, then the rolls that fit in the time: both in every third
@@ -237,7 +245,7 @@ def main():
     turn = 0
     while True:
         rolls = 3 if turn == 0 else 2 if turn % 3 == 0 else 1
-        for roll in range(2, rolls + 1):
+        for roll in range(3 if turn == 0 else 2, rolls + 1):
             player.roll(roll)
         if player.score():
             break

@@ -204,7 +204,6 @@ private Q_SLOTS:
     void news_data();
     void news();
     void oneObjectIsFocused();
-    void aWindowInTheBackgroundTellsNothing();
     void theBonusAndTheEndOfAGame();
     void focusComingBackIsTold();
     void namesAtTheStartOfATurn();
@@ -421,30 +420,6 @@ void TestAccessibility::oneObjectIsFocused()
     QVERIFY2(lastNews().startsWith(QLatin1String("Rolled ")), qPrintable(lastNews()));
 }
 
-// A game whose window is in the background tells a screen reader nothing of its dice, and
-// keeps the news for when it comes back.
-void TestAccessibility::aWindowInTheBackgroundTellsNothing()
-{
-    Form1 &form = *m_form;
-    Form1 other;
-    other.Form_Load();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    told.clear();
-    act(other.picDice[0]);
-    act(other.picDiceRoll);
-    QCOMPARE(RollNumber, qint16(2));
-    for (const Told &event : told) {
-        const auto *widget = qobject_cast<const QWidget *>(event.object);
-        if (widget && widget->window() == &other)
-            QVERIFY2(event.type != QAccessible::Focus && !(event.type == QAccessible::ObjectShow &&
-                                                           event.role == QAccessible::Notification),
-                     qPrintable(event.name));
-    }
-    QVERIFY(other.findChild<Announcer *>()->news().contains(QLatin1String("Roll 2 of 3")));
-}
-
 // The bonus is told with the scoring that earns it; the last scoring with the final total,
 // before the end of the game opens its window.
 void TestAccessibility::theBonusAndTheEndOfAGame()
@@ -491,7 +466,8 @@ void TestAccessibility::theBonusAndTheEndOfAGame()
     QCOMPARE(window, QStringLiteral("Pipquin. Chance scored 5. Game over. Final total 10."));
 }
 
-// The keys coming back into the window tell where they stand, not only the window.
+// The keys coming back into the window tell where they stand, not only the window; a window in
+// the background tells nothing.
 void TestAccessibility::focusComingBackIsTold()
 {
     Form1 &form = *m_form;
@@ -505,17 +481,31 @@ void TestAccessibility::focusComingBackIsTold()
     const auto twos = std::count(Dice.cbegin(), Dice.cbegin() + 5, qint16(2));
     QTRY_COMPARE(lastNews(), QStringLiteral("Twos: open, scores %1 now").arg(2 * twos));
 
-    // A window the keys have not moved in yet tells the dice of the turn as it comes back.
+    // A game whose window is in the background tells nothing of its dice, and keeps the news.
     Form1 other;
     other.Form_Load();
     QVERIFY(QTest::qWaitForWindowActive(&other));
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     told.clear();
+    act(other.picDice[0]);
+    act(other.picDiceRoll);
+    QCOMPARE(RollNumber, qint16(2));
+    for (const Told &event : told) {
+        const auto *widget = qobject_cast<const QWidget *>(event.object);
+        if (widget && widget->window() == &other)
+            QVERIFY2(event.type != QAccessible::Focus && !(event.type == QAccessible::ObjectShow &&
+                                                           event.role == QAccessible::Notification),
+                     qPrintable(event.name));
+    }
+    QVERIFY(other.findChild<Announcer *>()->news().endsWith(QLatin1String(". Roll 2 of 3.")));
+
+    // A window the keys have not moved in yet tells the dice of the turn as it comes back.
+    told.clear();
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
     QTRY_VERIFY(lastNews(&other).startsWith(QLatin1String("Rolled ")));
-    QVERIFY(lastNews(&other).endsWith(QLatin1String(". Roll 1 of 3.")));
+    QVERIFY(lastNews(&other).endsWith(QLatin1String(". Roll 2 of 3.")));
 }
 
 void TestAccessibility::namesAtTheStartOfATurn()
