@@ -9,7 +9,8 @@ Reads what Orca speaks from its debug output ("SPEECH OUTPUT: '...'" lines) as i
 presses keys with xdotool, and decides which dice to hold and which category to score only from
 what it heard. Checks that every step was spoken: the dice of each roll and the rolls used, each
 hold, each category stepped on with what it would score, each scoring with the new grand total
-(and the bonus when earned), the focus when Tab comes back into the window, the final total,
+(and the bonus when earned), the focus that stays on the button Tab reached while the dice
+tumble, the focus when Tab comes back into the window, the final total,
 and the player's row in the hall of fame; at last, that the hall of fame keeps the total Orca
 announced.
 """
@@ -34,14 +35,14 @@ SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\})?\s*$")
 CATEGORY_NAMES = "|".join(re.escape(c) for c in CATEGORIES)
 # What the game says, in each language it is played in here: the dice of a roll (their faces,
 # the dice held, the roll), a die held or free, a category stepped on (Orca adds its role), a
-# scoring.
+# scoring. Orca says the news's role before it.
 WORDS = {
     "en": {
         "faces": ["one", "two", "three", "four", "five", "six"],
         "rolled": r"Rolled ([1-6]), ([1-6]), ([1-6]), ([1-6]), ([1-6])\."
                   r"(?: Held: (?:die|dice) ([1-5](?:, [1-5])*)\.)? Roll ([1-3]) of 3(, no rolls left)?\.",
-        "held": r"^Die %d: %s, held\.?$",
-        "free": r"^Die %d: %s, free\.?$",
+        "held": r"^notification Die %d: %s, held\.$",
+        "free": r"^notification Die %d: %s, free\.$",
         "category": r"(%s): open, scores (\d+) now push button",
         "stepped": r"\b%s: open",
         "scored": r"(%s) scored (\d+)\.( Bonus 35 earned\.)? Grand total (\d+)\.",
@@ -50,8 +51,8 @@ WORDS = {
         "faces": ["eins", "zwei", "drei", "vier", "fünf", "sechs"],
         "rolled": r"Gewürfelt: ([1-6]), ([1-6]), ([1-6]), ([1-6]), ([1-6])\."
                   r"(?: Gehalten: Würfel ([1-5](?:, [1-5])*)\.)? Wurf ([1-3]) von 3(, kein Wurf mehr)?\.",
-        "held": r"^Würfel %d: %s, gehalten\.?$",
-        "free": r"^Würfel %d: %s, frei\.?$",
+        "held": r"^notification Würfel %d: %s, gehalten\.$",
+        "free": r"^notification Würfel %d: %s, frei\.$",
         "category": r"(%s): offen, bringt jetzt (\d+)\b",
         "stepped": r"\b%s: offen",
         "scored": r"(%s): (\d+) Punkte? gewertet\.( Bonus von 35 erreicht\.)? Endsumme (\d+)\.",
@@ -282,8 +283,15 @@ def main():
     player.heard_roll(ears.wait(ROLLED, 0, "the first dice"), 1, [])
     note("heard the first roll: %s" % player.dice)
 
-    # Tab leaves the game for the buttons; back in the window, Orca says where the keys stand.
-    said(ears, "Tab", r"\bNew Game push button", "the New Game button")
+    # Tab while the dice tumble leaves the game for the buttons; the dice are told as they land,
+    # and the keys stay on the button. (Orca's "where am I", KP_Enter, would say the button, but
+    # here the key reaches the game too and presses it.)
+    since = ears.mark()
+    press("r")
+    press("Tab")
+    ears.wait(r"^New Game push button", since, "the New Game button")
+    player.heard_roll(ears.wait(ROLLED, since, "the dice of roll 2"), 2, [])
+    # Back in the window, Orca says where the keys stand.
     said(ears, "shift+Tab", CATEGORY, "the category the keys stand on")
 
     # Every roll of the first turn, then the rolls that fit in the time: both in every third
@@ -291,7 +299,7 @@ def main():
     turn = 0
     while True:
         rolls = 3 if turn == 0 else 2 if turn % 3 == 0 else 1
-        for roll in range(2, rolls + 1):
+        for roll in range(3 if turn == 0 else 2, rolls + 1):
             player.roll(roll)
         if player.score():
             break

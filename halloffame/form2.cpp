@@ -4,11 +4,11 @@
 
 #include "art/artwork.h"
 #include "halloffame/hiscores.h"
+#include "platform/accessibletree.h"
 #include "platform/handler.h"
 #include "platform/label.h"
 #include "platform/look.h"
 #include "platform/picturebox.h"
-#include "platform/screenreader.h"
 #include "platform/shape.h"
 #include "platform/system.h"
 #include "platform/twips.h"

@@ -64,18 +64,13 @@ private:
     }
 };
 
-QAccessibleInterface *makeAccessibleButton(const QString &, QObject *object)
+} // namespace
+
+QAccessibleInterface *Platform::AccessibleButtonFor(QObject *object)
 {
     if (auto *label = qobject_cast<Label *>(object); label && label->clickRole() != ClickRole::None)
         return new AccessibleButton<Label>(label);
     if (auto *box = qobject_cast<PictureBox *>(object); box && box->clickRole() != ClickRole::None)
         return new AccessibleButton<PictureBox>(box);
     return nullptr;
-}
-
-} // namespace
-
-void Platform::UseAccessibleButtons()
-{
-    QAccessible::installFactory(makeAccessibleButton);
 }

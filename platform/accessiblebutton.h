@@ -9,10 +9,13 @@
 // the first view it makes of an object, and setting a label's text already makes one.
 enum class ClickRole { None, Button, Toggle };
 
+class QAccessibleInterface;
+class QObject;
+
 namespace Platform {
 
-// Lets assistive technology see Labels and PictureBoxes that take clicks as buttons. Their
-// constructors call it; calling it again does nothing.
-void UseAccessibleButtons();
+// The view of a Label or PictureBox that takes clicks, for the one factory (accessibletree.cpp);
+// null for anything else.
+QAccessibleInterface *AccessibleButtonFor(QObject *object);
 
 } // namespace Platform

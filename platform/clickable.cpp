@@ -3,10 +3,12 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "platform/accessibletree.h"
+
 Clickable::Clickable(QWidget *control, ClickRole role) : m_control(control), m_clickRole(role)
 {
     if (role != ClickRole::None)
-        Platform::UseAccessibleButtons();
+        Platform::UseAccessibleViews();
 }
 
 void Clickable::click()

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+
 Picture MakePicture(const QImage &image)
 {
     return std::make_shared<const QPixmap>(QPixmap::fromImage(image));

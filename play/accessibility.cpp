@@ -2,7 +2,8 @@
 
 #include <QStringList>
 
-#include "platform/screenreader.h"
+#include "platform/accessibletree.h"
+#include "platform/announcer.h"
 #include "play/tray.h"
 #include "rules/dice.h"
 #include "rules/scoreslots.h"
@@ -13,9 +14,9 @@ using Module1::RollNumber;
 // What a screen reader says of the main window. The pictures say it to the eye (the lamps, the
 // pips, the roll tile, the caption colours); the names say it in words. A name is news to every
 // listening screen reader each time it changes, so the dice are named when they land, never in
-// a tumble frame. What changes where the player's focus is not (a roll, a hold, a score) is told
-// by the news line (`Announcer`), which takes the accessible focus for it: a screen reader reads
-// the focus, and nothing else unasked.
+// a tumble frame. What changes where the keys do not act (a roll, a hold, a score) is told by
+// the news (`Announcer`), a notification that a screen reader reads out as it shows, while the
+// focus stays with the keys.
 
 namespace {
 
@@ -31,10 +32,12 @@ void setName(QWidget *control, const QString &name)
         control->setAccessibleName(name);
 }
 
-// "Pipquin !!" is read as plain "Pipquin".
-QString categoryName(const Label *caption)
+// "Pipquin !!" would be heard as the game's own name.
+QString categoryName(const Form1 &form, int k)
 {
-    return caption->caption().remove(QLatin1Char('!')).trimmed();
+    if (k == Category::Pipquin)
+        return Form1::tr("Five of a kind");
+    return form.lblDesc[k]->caption();
 }
 
 } // namespace
@@ -87,7 +90,7 @@ void Form1::DescribeTable()
     // scored; its name says the same in words.
     const bool dice = CanScoreNow();
     for (int k = 0; k < Category::Count; ++k) {
-        const QString category = categoryName(lblDesc[k]);
+        const QString category = categoryName(*this, k);
         QString state;
         QString tip;
         if (!CategoryOpen(k)) {
@@ -180,12 +183,12 @@ void Form1::AnnounceHold(int die)
 }
 
 // Kept for the next news: the next turn's dice, or the end of the game. The score is the one
-// the category shows, as its name said before ("Pipquin" adds up).
+// the category shows, as its name said before (five of a kind adds up).
 void Form1::AnnounceScore(int k, bool bonusEarned)
 {
     //: A category and the points it scored: "Twos scored 6."
     m_scored =
-        tr("%1 scored %n.", nullptr, int(Module1::CategoryScore(k))).arg(categoryName(lblDesc[k]));
+        tr("%1 scored %n.", nullptr, int(Module1::CategoryScore(k))).arg(categoryName(*this, k));
     if (bonusEarned)
         m_scored += QLatin1Char(' ') + tr("Bonus %1 earned.").arg(Module1::Bonus);
 }
@@ -196,14 +199,13 @@ void Form1::AnnounceFinalTotal()
     m_scored.clear();
     if (!news.isEmpty())
         news += QLatin1Char(' ');
-    m_news->say(news + tr("Game over. Final total %1.").arg(lblTopTotal[4]->caption()));
+    m_news->say(news + tr("Game over. Final total %1.").arg(Module1::GrandTotal()));
 }
 
 // The window takes the keyboard: where the keys stand, the category they score; before a
 // category is chosen, where the turn stands.
 void Form1::AnnounceFocus()
 {
-    m_news->letGo();
     if (m_busy)
         return; // a roll, a scoring or a new game under way tells of itself when it ends
     if (m_showFocus && FocusedCategory() >= 0)
@@ -212,13 +214,12 @@ void Form1::AnnounceFocus()
         AnnounceRoll();
 }
 
-// The category the keys stand on takes the accessible focus back from the news.
+// The category the keys stand on reads as focused; a screen reader hears of it.
 void Form1::TellCategoryFocus()
 {
     const int k = FocusedCategory();
     if (k < 0)
         return;
-    m_news->letGo();
     QAccessibleEvent event(lblDesc[k], QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
 }

@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "halloffame/hiscores.h"
-#include "platform/screenreader.h"
+#include "platform/announcer.h"
 #include "platform/system.h"
 #include "play/tray.h"
 

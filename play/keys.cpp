@@ -4,7 +4,6 @@
 #include <QPushButton>
 
 #include "platform/handler.h"
-#include "platform/screenreader.h"
 #include "platform/system.h"
 #include "rules/scoreslots.h"
 #include "windows/keytable.h"
@@ -93,7 +92,6 @@ void Form1::focusOutEvent(QFocusEvent *event)
 {
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
         m_showFocus = false;
-    m_news->letGo();
     ShowCategoryFocus();
     QWidget::focusOutEvent(event);
 }

@@ -6,9 +6,9 @@
 #include <QPushButton>
 
 #include "art/artwork.h"
+#include "platform/accessibletree.h"
 #include "platform/handler.h"
 #include "platform/look.h"
-#include "platform/screenreader.h"
 #include "platform/system.h"
 #include "platform/twips.h"
 #include "play/tray.h"

@@ -11,8 +11,8 @@
 
 #include "lastturn.h"
 #include "platform/language.h"
+#include "platform/announcer.h"
 #include "platform/pump.h"
-#include "platform/screenreader.h"
 #include "play/form1.h"
 #include "play/tray.h"
 #include "playsupport.h"
@@ -58,32 +58,57 @@ QString dieName(const Form1 &form, int die)
     return QStringLiteral("Die %1: %2").arg(die + 1).arg(face) + lamps[lamp(form, die)];
 }
 
-// What assistive technology was told, as the events reached it: the kind, the control, and for
-// a focus, the name of what took it.
+// What assistive technology was told, as the events reached it: the kind, the control, its
+// role and name then, and whether it read as focused. A screen reader reads out a focus that
+// moves to an object that reads as focused, and a notification that shows.
 struct Told {
     QAccessible::Event type;
     QObject *object;
+    QAccessible::Role role;
     QString name;
+    bool focused;
+
+    bool isNews() const
+    {
+        return (type == QAccessible::Focus && focused) ||
+               (type == QAccessible::ObjectShow && role == QAccessible::Notification);
+    }
 };
 QList<Told> told;
 
 void listen(QAccessibleEvent *event)
 {
     QAccessibleInterface *about = event->accessibleInterface();
-    told.append(
-        {event->type(), event->object(), about ? about->text(QAccessible::Name) : QString()});
+    if (!about) {
+        told.append({event->type(), event->object(), QAccessible::NoRole, QString(), false});
+        return;
+    }
+    told.append({event->type(), event->object(), about->role(), about->text(QAccessible::Name),
+                 bool(about->state().focused)});
 }
 
-// What last took the accessible focus in `window` (anywhere, if none is given), as a screen
-// reader reads it out.
+// What a screen reader last read out of `window` (anywhere, if none is given).
 QString lastNews(const QWidget *window = nullptr)
 {
     for (auto it = told.crbegin(); it != told.crend(); ++it) {
         const auto *widget = qobject_cast<const QWidget *>(it->object);
-        if (it->type == QAccessible::Focus && (!window || (widget && widget->window() == window)))
+        if (it->isNews() && (!window || (widget && widget->window() == window)))
             return it->name;
     }
     return {};
+}
+
+// Everything in `window` that reads as focused to assistive technology.
+QList<QObject *> focusedIn(QWidget *window)
+{
+    QList<QObject *> found;
+    QList<QWidget *> all = window->findChildren<QWidget *>();
+    all.prepend(window);
+    for (QWidget *widget : all) {
+        if (QAccessibleInterface *view = accessible(widget); view && view->state().focused)
+            found << widget;
+    }
+    return found;
 }
 
 // A screen reader reads a focus that moves, not one given again to what holds it: each focus
@@ -194,6 +219,7 @@ private Q_SLOTS:
     void namesWaitForTheDiceToLand();
     void news_data();
     void news();
+    void oneObjectIsFocused();
     void theBonusAndTheEndOfAGame();
     void focusComingBackIsTold();
     void namesAtTheStartOfATurn();
@@ -303,11 +329,13 @@ void TestAccessibility::namesWaitForTheDiceToLand()
         QVERIFY2(count(QAccessible::NameChanged, {form.picDiceRoll}) <= 1, how);
         for (int i = 0; i < 5; ++i)
             QCOMPARE(name(form.picDice[i]), dieName(form, i));
-        // One news, at the end.
-        int focus = 0;
-        for (const Told &event : told)
-            focus += event.type == QAccessible::Focus;
-        QCOMPARE(focus, 1);
+        // One news, at the end, and the focus left where it was.
+        int said = 0;
+        for (const Told &event : told) {
+            said += event.isNews();
+            QVERIFY2(event.type != QAccessible::Focus, how);
+        }
+        QCOMPARE(said, 1);
         QCOMPARE(lastNews(), news->news());
         QVERIFY2(news->news().contains(QLatin1String("Rolled ")), qPrintable(news->news()));
     }
@@ -339,7 +367,7 @@ void TestAccessibility::news_data()
     QTest::newRow("arrows") << "key Home, key Down, key Down"
                             << "Threes: open, scores 6 now";
     QTest::newRow("arrow back") << "key Home, key Up"
-                                << "Pipquin: open, scores 0 now";
+                                << "Five of a kind: open, scores 0 now";
     // Asked for: the turn again (D), the totals (T).
     QTest::newRow("turn") << "key D"
                           << "Rolled %1, %2, %3, %4, %5. Roll 1 of 3.";
@@ -379,10 +407,47 @@ void TestAccessibility::news()
         else if (action == QLatin1String("upper 63"))
             scoreUpperCard(form, {3, 6, 9, 12, 15, 18});
     }
-    for (int i = 0; i < 5; ++i)
-        said = said.arg(Dice[i]);
+    if (said.contains(QLatin1String("%1"))) {
+        for (int i = 0; i < 5; ++i)
+            said = said.arg(Dice[i]);
+    }
     QCOMPARE(lastNews(), said);
     QVERIFY(focusMovesEachTime());
+}
+
+// At any moment one object reads as focused, the one the keys act on: not the window around the
+// category the keys stand on, nor the news; after Tab, the button it reached, also when the dice
+// it left tumbling land.
+void TestAccessibility::oneObjectIsFocused()
+{
+    Form1 &form = *m_form;
+    form.setFocus();
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_1})
+        QTest::keyClick(form.windowHandle(), key);
+    QCOMPARE(focusedIn(&form), QList<QObject *>{form.lblDesc[form.FocusedCategory()]});
+
+    // Tab once a free die shows another face: in the tumble.
+    std::array<const QPixmap *, 5> faces{};
+    for (int i = 0; i < 5; ++i)
+        faces[i] = form.picDice[i]->picture().get();
+    QTimer during;
+    connect(&during, &QTimer::timeout, &form, [&] {
+        for (int i = 1; i < 5; ++i) {
+            if (form.picDice[i]->picture().get() != faces[i]) {
+                during.stop();
+                QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
+                return;
+            }
+        }
+    });
+    during.start(0);
+    told.clear();
+    act(form.picDiceRoll);
+    QVERIFY(!during.isActive());
+    QCOMPARE(RollNumber, qint16(2));
+    QCOMPARE(QApplication::focusWidget(), form.Command1);
+    QCOMPARE(focusedIn(&form), QList<QObject *>{form.Command1});
+    QVERIFY2(lastNews().startsWith(QLatin1String("Rolled ")), qPrintable(lastNews()));
 }
 
 // The bonus is told with the scoring that earns it; the last scoring with the final total,
@@ -402,6 +467,12 @@ void TestAccessibility::theBonusAndTheEndOfAGame()
     act(form.lblDesc[Category::Sixes]);
     QVERIFY2(lastNews().startsWith(
                  QLatin1String("Sixes scored 18. Bonus 35 earned. Grand total 98. Rolled ")),
+             qPrintable(lastNews()));
+    // Once: the next scoring is told without it.
+    act(form.lblDesc[Category::Chance]);
+    QVERIFY2(lastNews().startsWith(QStringLiteral("Chance scored %1. Grand total %2. Rolled ")
+                                       .arg(Module1::Chance)
+                                       .arg(Module1::GrandTotal())),
              qPrintable(lastNews()));
 
     LeaveOnlyChanceFor(form, 200);
@@ -425,7 +496,8 @@ void TestAccessibility::theBonusAndTheEndOfAGame()
     QCOMPARE(window, QStringLiteral("Pipquin. Chance scored 5. Game over. Final total 10."));
 }
 
-// The keys coming back into the window tell where they stand, not only the window.
+// The keys coming back into the window tell where they stand, not only the window; a window in
+// the background tells nothing.
 void TestAccessibility::focusComingBackIsTold()
 {
     Form1 &form = *m_form;
@@ -439,17 +511,31 @@ void TestAccessibility::focusComingBackIsTold()
     const auto twos = std::count(Dice.cbegin(), Dice.cbegin() + 5, qint16(2));
     QTRY_COMPARE(lastNews(), QStringLiteral("Twos: open, scores %1 now").arg(2 * twos));
 
-    // A window the keys have not moved in yet tells the dice of the turn as it comes back.
+    // A game whose window is in the background tells nothing of its dice, and keeps the news.
     Form1 other;
     other.Form_Load();
     QVERIFY(QTest::qWaitForWindowActive(&other));
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     told.clear();
+    act(other.picDice[0]);
+    act(other.picDiceRoll);
+    QCOMPARE(RollNumber, qint16(2));
+    for (const Told &event : told) {
+        const auto *widget = qobject_cast<const QWidget *>(event.object);
+        if (widget && widget->window() == &other)
+            QVERIFY2(event.type != QAccessible::Focus && !(event.type == QAccessible::ObjectShow &&
+                                                           event.role == QAccessible::Notification),
+                     qPrintable(event.name));
+    }
+    QVERIFY(other.findChild<Announcer *>()->news().endsWith(QLatin1String(". Roll 2 of 3.")));
+
+    // A window the keys have not moved in yet tells the dice of the turn as it comes back.
+    told.clear();
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
     QTRY_VERIFY(lastNews(&other).startsWith(QLatin1String("Rolled ")));
-    QVERIFY(lastNews(&other).endsWith(QLatin1String(". Roll 1 of 3.")));
+    QVERIFY(lastNews(&other).endsWith(QLatin1String(". Roll 2 of 3.")));
 }
 
 void TestAccessibility::namesAtTheStartOfATurn()
@@ -461,11 +547,11 @@ void TestAccessibility::namesAtTheStartOfATurn()
         QVERIFY(!accessible(form.picDice[i])->state().checked);
     }
     QCOMPARE(name(form.picDiceRoll), QStringLiteral("Roll, 1 of 3 rolls used"));
-    // The preview of the tooltip, in words; "Pipquin !!" without its marks.
+    // The preview of the tooltip, in words; "Pipquin !!" by what it is, not the game's name.
     for (int k = 0; k < Category::Count; ++k) {
         QString caption = form.lblDesc[k]->caption();
         if (k == Category::Pipquin)
-            caption = QStringLiteral("Pipquin");
+            caption = QStringLiteral("Five of a kind");
         QString preview = form.lblDesc[k]->toolTip();
         QVERIFY(preview.startsWith(QLatin1String("Scores ")));
         preview[0] = QLatin1Char('s');
@@ -500,7 +586,8 @@ void TestAccessibility::aTurnByAccessibleActions()
     QCOMPARE(name(form.lblDesc[Category::FullHouse]),
              QStringLiteral("Full House: open, scores 25 now"));
     QCOMPARE(name(form.lblDesc[Category::Threes]), QStringLiteral("Threes: open, scores 6 now"));
-    QCOMPARE(name(form.lblDesc[Category::Pipquin]), QStringLiteral("Pipquin: open, scores 0 now"));
+    QCOMPARE(name(form.lblDesc[Category::Pipquin]),
+             QStringLiteral("Five of a kind: open, scores 0 now"));
 
     act(form.lblDesc[Category::FullHouse]);
     QCOMPARE(form.lblDesc[Category::FullHouse]->colour(), Colour(0));
@@ -544,6 +631,7 @@ void TestAccessibility::actionsWhileTheGameIsBusy()
     };
     QString category;
     bool rollShown = false, captionEnabled = false, dieChecked = false;
+    QStringList namesBefore, namesAfter; // of the dice, around a hold in the tumble
     quint64 freeSince = 0;
     QTimer during;
     connect(&during, &QTimer::timeout, &form, [&] {
@@ -561,10 +649,14 @@ void TestAccessibility::actionsWhileTheGameIsBusy()
         category = name(form.lblDesc[Category::Chance]);
         rollShown = !accessible(form.picDiceRoll)->state().invisible;
         captionEnabled = !accessible(form.lblDesc[Category::Chance])->state().disabled;
+        for (PictureBox *die : form.picDice)
+            namesBefore << name(die);
         act(form.lblDesc[Category::Chance]);
         act(form.picDiceRoll);
         act(form.picDice[3]);
         dieChecked = accessible(form.picDice[3])->state().checked;
+        for (PictureBox *die : form.picDice)
+            namesAfter << name(die);
     });
     during.start(0);
     if (busy == QLatin1String("roll"))
@@ -579,6 +671,7 @@ void TestAccessibility::actionsWhileTheGameIsBusy()
     QCOMPARE(rollShown, busy != QLatin1String("opening"));
     QCOMPARE(captionEnabled, busy != QLatin1String("scoring"));
     QVERIFY(dieChecked);
+    QCOMPARE(namesAfter, namesBefore); // named when they land
     QCOMPARE(form.lblDesc[Category::Chance]->colour(), OpenColour);
     QCOMPARE(RollNumber, rollsAfter);
     QCOMPARE(lamp(form, 3), LampHeld);

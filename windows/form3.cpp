@@ -4,9 +4,9 @@
 #include <QWindow>
 
 #include "art/artwork.h"
+#include "platform/accessibletree.h"
 #include "platform/handler.h"
 #include "platform/look.h"
-#include "platform/screenreader.h"
 #include "platform/system.h"
 #include "platform/twips.h"
 

@@ -5,8 +5,8 @@
 #include <QPainter>
 
 #include "art/artwork.h"
+#include "platform/accessibletree.h"
 #include "platform/look.h"
-#include "platform/screenreader.h"
 #include "platform/system.h"
 #include "platform/twips.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/handler.h"
 #include "platform/look.h"
-#include "platform/screenreader.h"
+#include "platform/accessibletree.h"
 #include "platform/system.h"
 #include "platform/twips.h"
 #include "windows/keytable.h"

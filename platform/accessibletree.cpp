@@ -1,20 +1,9 @@
-#include "platform/screenreader.h"
+#include "platform/accessibletree.h"
 
 #include <QAccessibleWidget>
 
-class NewsLine : public QWidget {
-    Q_OBJECT
-public:
-    NewsLine(Announcer *owner, QWidget *window) : QWidget(window), announcer(owner)
-    {
-        resize(0, 0);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        Platform::LeaveOutOfAccessibility(this);
-    }
-
-    const Announcer *const announcer;
-    QString news;
-};
+#include "platform/accessiblebutton.h"
+#include "platform/announcer.h"
 
 namespace {
 
@@ -35,6 +24,15 @@ public:
         if (t == QAccessible::Name && !name.isEmpty())
             return name;
         return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        // One object is focused: where the keys act, which may be a child of the focus widget.
+        if (state.focused && holdsFocus(this))
+            state.focused = false;
+        return state;
     }
 
     int childCount() const override { return int(children().size()); }
@@ -65,38 +63,25 @@ private:
         }
         return shown;
     }
-};
 
-class AccessibleNewsLine : public QAccessibleWidget {
-public:
-    explicit AccessibleNewsLine(NewsLine *line) : QAccessibleWidget(line, QAccessible::Client) {}
-
-    QString text(QAccessible::Text t) const override
+    // Whether anything below `parent` reads as focused.
+    static bool holdsFocus(const QAccessibleInterface *parent)
     {
-        if (t == QAccessible::Name)
-            return line()->news;
-        return {};
+        for (int i = 0; i < parent->childCount(); ++i) {
+            const QAccessibleInterface *child = parent->child(i);
+            if (child && (child->state().focused || holdsFocus(child)))
+                return true;
+        }
+        return false;
     }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        // Never drawn, yet there to be read.
-        state.invisible = false;
-        state.offscreen = false;
-        state.focusable = true;
-        state.focused = line()->announcer->focusedLine() == line();
-        return state;
-    }
-
-private:
-    const NewsLine *line() const { return static_cast<const NewsLine *>(widget()); }
 };
 
 QAccessibleInterface *makeInterface(const QString &, QObject *object)
 {
-    if (auto *line = qobject_cast<NewsLine *>(object))
-        return new AccessibleNewsLine(line);
+    if (QAccessibleInterface *news = Platform::AccessibleNewsFor(object))
+        return news;
+    if (QAccessibleInterface *button = Platform::AccessibleButtonFor(object))
+        return button;
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
@@ -106,7 +91,9 @@ QAccessibleInterface *makeInterface(const QString &, QObject *object)
     return new AccessibleContainer(widget, QAccessible::Role(role.toInt()));
 }
 
-void installFactory()
+} // namespace
+
+void Platform::UseAccessibleViews()
 {
     static const bool installed = [] {
         QAccessible::installFactory(makeInterface);
@@ -115,12 +102,10 @@ void installFactory()
     Q_UNUSED(installed);
 }
 
-} // namespace
-
 void Platform::SetAccessibleContainer(QWidget *container, QAccessible::Role role,
                                       const QString &name)
 {
-    installFactory();
+    UseAccessibleViews();
     container->setProperty(RoleProperty, int(role));
     if (!name.isEmpty())
         container->setProperty(NameProperty, name);
@@ -131,37 +116,7 @@ void Platform::LeaveOutOfAccessibility(QWidget *control)
     control->setProperty(LeftOutProperty, true);
 }
 
-Announcer::Announcer(QWidget *window) : QObject(window)
+void Platform::PutBackIntoAccessibility(QWidget *control)
 {
-    installFactory();
-    for (NewsLine *&line : m_lines)
-        line = new NewsLine(this, window);
+    control->setProperty(LeftOutProperty, false);
 }
-
-QString Announcer::news() const
-{
-    return m_lines[m_current]->news;
-}
-
-QWidget *Announcer::focusedLine() const
-{
-    NewsLine *line = m_lines[m_current];
-    return m_holdsFocus && line->window()->isActiveWindow() ? line : nullptr;
-}
-
-void Announcer::say(const QString &news)
-{
-    // The other line takes the news and the focus; the one at rest is empty and left out.
-    NewsLine *old = m_lines[m_current];
-    m_current = 1 - m_current;
-    NewsLine *line = m_lines[m_current];
-    line->news = news;
-    line->setProperty(LeftOutProperty, false);
-    m_holdsFocus = true;
-    QAccessibleEvent event(line, QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
-    old->news.clear();
-    Platform::LeaveOutOfAccessibility(old);
-}
-
-#include "screenreader.moc"
