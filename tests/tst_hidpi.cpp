@@ -155,7 +155,11 @@ QStringList shapeFaults(QWidget *window)
         };
         if (!about(ink.box.height(), one.box.height(), 0) || !about(ink.rows, one.rows, 0))
             fault(QStringLiteral("not as tall as the ratio"));
-        if (!about(ink.box.width(), one.box.width(), 1.5) || !about(ink.columns, one.columns, 1.5))
+        // A lone letter is as wide as that strike draws it: its capitals are not all scaled
+        // alike ("T" is 5 pixels at 1x and 9 in the 16 px strike).
+        const qreal across = caption.name.size() == 1 ? 3 : 1.5;
+        if (!about(ink.box.width(), one.box.width(), across) ||
+            !about(ink.columns, one.columns, across))
             fault(QStringLiteral("not as wide as the ratio"));
         const QRect &oneArea = caption.area;
         if ((ink.box.left() == area.left() && one.box.left() > oneArea.left() + 1) ||
