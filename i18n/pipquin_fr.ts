@@ -400,7 +400,7 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>tell the turn: the dice, which are held, the rolls left</source>
-        <translation>annoncer le tour : les dés, ceux qui sont gardés, les lancers restants</translation>
+        <translation>annoncer le tour&#xa0;: les dés, ceux qui sont gardés, les lancers restants</translation>
     </message>
     <message>
         <source>T</source>
@@ -416,7 +416,7 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>reach &quot;New Game&quot;, &quot;Hi Scores&quot;, &quot;About&quot; and &quot;Exit&quot;; Space or Enter presses the one in focus</source>
-        <translation>atteindre « Rejouer », « Records », « À propos » et « Quitter » ; Espace ou Entrée active celui qui a le focus</translation>
+        <translation>atteindre «&#xa0;Rejouer&#xa0;», «&#xa0;Records&#xa0;», «&#xa0;À propos&#xa0;» et «&#xa0;Quitter&#xa0;»&#xa0;; Espace ou Entrée active celui qui a le focus</translation>
     </message>
     <message>
         <source>F1</source>
