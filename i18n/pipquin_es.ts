@@ -376,7 +376,7 @@ Más suerte la próxima vez</translation>
     </message>
     <message>
         <source>move the dotted focus to the previous / next open category, round the card</source>
-        <translation>mover el foco punteado a la categoría abierta anterior / siguiente, dando la vuelta a la hoja</translation>
+        <translation>mover el foco punteado a la categoría abierta anterior / siguiente, de forma circular</translation>
     </message>
     <message>
         <source>Home / End</source>

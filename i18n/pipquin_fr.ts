@@ -408,7 +408,7 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>tell the totals, and how far the sub total is from the bonus</source>
-        <translation>annoncer les totaux, et ce qui manque au sous-total pour la prime</translation>
+        <translation>annoncer les totaux et ce qui manque au sous-total pour la prime</translation>
     </message>
     <message>
         <source>Tab</source>
