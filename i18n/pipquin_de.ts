@@ -267,6 +267,22 @@ Viel Glück beim nächsten Mal</translation>
             <numerusform>%1: %n Punkte gewertet.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Five of a kind</source>
+        <translation>Fünferpasch</translation>
+    </message>
+    <message>
+        <source>Sub total %1, %2 short of the bonus.</source>
+        <translation>Zwischensumme %1, noch %2 bis zum Bonus.</translation>
+    </message>
+    <message>
+        <source>Sub total %1.</source>
+        <translation>Zwischensumme %1.</translation>
+    </message>
+    <message>
+        <source>Bonus %1. Upper total %2. Lower total %3. Grand total %4.</source>
+        <translation>Bonus %1. Summe oben %2. Summe unten %3. Endsumme %4.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -329,6 +345,86 @@ Viel Glück beim nächsten Mal</translation>
     <message>
         <source>Pipquin © 2026 the Pipquin team</source>
         <translation>Pipquin © 2026 das Pipquin-Team</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One row of the keys window as a screen reader reads it: the keys, what they do.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>1 – 5</source>
+        <translation>1 – 5</translation>
+    </message>
+    <message>
+        <source>hold or release that die</source>
+        <translation>diesen Würfel halten oder freigeben</translation>
+    </message>
+    <message>
+        <source>R or Space</source>
+        <translation>R oder Leertaste</translation>
+    </message>
+    <message>
+        <source>roll</source>
+        <translation>würfeln</translation>
+    </message>
+    <message>
+        <source>↑ / ← and ↓ / →</source>
+        <translation>↑ / ← und ↓ / →</translation>
+    </message>
+    <message>
+        <source>move the dotted focus to the previous / next open category, round the card</source>
+        <translation>den gepunkteten Fokus zur vorigen / nächsten offenen Kategorie bewegen, reihum über den Block</translation>
+    </message>
+    <message>
+        <source>Home / End</source>
+        <translation>Pos1 / Ende</translation>
+    </message>
+    <message>
+        <source>the first / last open category</source>
+        <translation>die erste / letzte offene Kategorie</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>score the category in focus (after a scoring, a new game or another window, the first Enter or arrow only shows where the focus is)</source>
+        <translation>die Kategorie im Fokus werten (nach einer Wertung, einem neuen Spiel oder einem anderen Fenster zeigt die erste Eingabe oder Pfeiltaste nur, wo der Fokus steht)</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>tell the turn: the dice, which are held, the rolls left</source>
+        <translation>den Zug ansagen: die Würfel, welche gehalten sind, die übrigen Würfe</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>tell the totals, and how far the sub total is from the bonus</source>
+        <translation>die Summen ansagen und wie weit die Zwischensumme noch vom Bonus entfernt ist</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>reach &quot;New Game&quot;, &quot;Hi Scores&quot;, &quot;About&quot; and &quot;Exit&quot;; Space or Enter presses the one in focus</source>
+        <translation>„Neues Spiel“, „Bestenliste“, „Info“ und „Beenden“ erreichen; Leertaste oder Eingabe drückt den Knopf im Fokus</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>this list of keys, in the game</source>
+        <translation>diese Tastenliste, im Spiel</translation>
     </message>
 </context>
 <context>

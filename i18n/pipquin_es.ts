@@ -267,6 +267,22 @@ Más suerte la próxima vez</translation>
             <numerusform>%1: %n puntos anotados.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Five of a kind</source>
+        <translation>Repóker</translation>
+    </message>
+    <message>
+        <source>Sub total %1, %2 short of the bonus.</source>
+        <translation>Subtotal %1, a %2 del bono.</translation>
+    </message>
+    <message>
+        <source>Sub total %1.</source>
+        <translation>Subtotal %1.</translation>
+    </message>
+    <message>
+        <source>Bonus %1. Upper total %2. Lower total %3. Grand total %4.</source>
+        <translation>Bono %1. Total superior %2. Total inferior %3. Total general %4.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -329,6 +345,86 @@ Más suerte la próxima vez</translation>
     <message>
         <source>Pipquin © 2026 the Pipquin team</source>
         <translation>Pipquin © 2026 el equipo Pipquin</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One row of the keys window as a screen reader reads it: the keys, what they do.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>1 – 5</source>
+        <translation>1 – 5</translation>
+    </message>
+    <message>
+        <source>hold or release that die</source>
+        <translation>retener o soltar ese dado</translation>
+    </message>
+    <message>
+        <source>R or Space</source>
+        <translation>R o Espacio</translation>
+    </message>
+    <message>
+        <source>roll</source>
+        <translation>tirar los dados</translation>
+    </message>
+    <message>
+        <source>↑ / ← and ↓ / →</source>
+        <translation>↑ / ← y ↓ / →</translation>
+    </message>
+    <message>
+        <source>move the dotted focus to the previous / next open category, round the card</source>
+        <translation>mover el foco punteado a la categoría abierta anterior / siguiente, de forma circular</translation>
+    </message>
+    <message>
+        <source>Home / End</source>
+        <translation>Inicio / Fin</translation>
+    </message>
+    <message>
+        <source>the first / last open category</source>
+        <translation>la primera / última categoría abierta</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>score the category in focus (after a scoring, a new game or another window, the first Enter or arrow only shows where the focus is)</source>
+        <translation>anotar la categoría con el foco (tras anotar, empezar otra partida o volver de otra ventana, el primer Intro o flecha solo muestra dónde está el foco)</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>tell the turn: the dice, which are held, the rolls left</source>
+        <translation>decir el turno: los dados, los retenidos y las tiradas que quedan</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>tell the totals, and how far the sub total is from the bonus</source>
+        <translation>decir los totales y cuánto le falta al subtotal para el bono</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>reach &quot;New Game&quot;, &quot;Hi Scores&quot;, &quot;About&quot; and &quot;Exit&quot;; Space or Enter presses the one in focus</source>
+        <translation>llegar a «Otra partida», «Récords», «Acerca de» y «Salir»; Espacio o Intro pulsa el que tiene el foco</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>this list of keys, in the game</source>
+        <translation>esta lista de teclas, en el juego</translation>
     </message>
 </context>
 <context>

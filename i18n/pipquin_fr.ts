@@ -267,6 +267,22 @@ Bonne chance pour la prochaine fois</translation>
             <numerusform>%1 : %n points marqués.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Five of a kind</source>
+        <translation>Cinq identiques</translation>
+    </message>
+    <message>
+        <source>Sub total %1, %2 short of the bonus.</source>
+        <translation>Sous-total %1, il manque %2 pour la prime.</translation>
+    </message>
+    <message>
+        <source>Sub total %1.</source>
+        <translation>Sous-total %1.</translation>
+    </message>
+    <message>
+        <source>Bonus %1. Upper total %2. Lower total %3. Grand total %4.</source>
+        <translation>Prime %1. Total du haut %2. Total du bas %3. Total général %4.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -329,6 +345,86 @@ Bonne chance pour la prochaine fois</translation>
     <message>
         <source>Pipquin © 2026 the Pipquin team</source>
         <translation>Pipquin © 2026 l&apos;équipe Pipquin</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One row of the keys window as a screen reader reads it: the keys, what they do.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>1 – 5</source>
+        <translation>1 – 5</translation>
+    </message>
+    <message>
+        <source>hold or release that die</source>
+        <translation>garder ou libérer ce dé</translation>
+    </message>
+    <message>
+        <source>R or Space</source>
+        <translation>R ou Espace</translation>
+    </message>
+    <message>
+        <source>roll</source>
+        <translation>lancer les dés</translation>
+    </message>
+    <message>
+        <source>↑ / ← and ↓ / →</source>
+        <translation>↑ / ← et ↓ / →</translation>
+    </message>
+    <message>
+        <source>move the dotted focus to the previous / next open category, round the card</source>
+        <translation>déplacer le focus pointillé vers la catégorie ouverte précédente / suivante, en faisant le tour de la feuille</translation>
+    </message>
+    <message>
+        <source>Home / End</source>
+        <translation>Début / Fin</translation>
+    </message>
+    <message>
+        <source>the first / last open category</source>
+        <translation>la première / dernière catégorie ouverte</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>score the category in focus (after a scoring, a new game or another window, the first Enter or arrow only shows where the focus is)</source>
+        <translation>marquer la catégorie qui a le focus (après un score, une nouvelle partie ou une autre fenêtre, la première Entrée ou flèche montre seulement où est le focus)</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>tell the turn: the dice, which are held, the rolls left</source>
+        <translation>annoncer le tour&#xa0;: les dés, ceux qui sont gardés, les lancers restants</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>tell the totals, and how far the sub total is from the bonus</source>
+        <translation>annoncer les totaux et ce qui manque au sous-total pour la prime</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>reach &quot;New Game&quot;, &quot;Hi Scores&quot;, &quot;About&quot; and &quot;Exit&quot;; Space or Enter presses the one in focus</source>
+        <translation>atteindre «&#xa0;Rejouer&#xa0;», «&#xa0;Records&#xa0;», «&#xa0;À propos&#xa0;» et «&#xa0;Quitter&#xa0;»&#xa0;; Espace ou Entrée active celui qui a le focus</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>this list of keys, in the game</source>
+        <translation>cette liste de touches, en jeu</translation>
     </message>
 </context>
 <context>
