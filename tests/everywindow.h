@@ -13,9 +13,10 @@
 #include "testsupport.h"
 
 // Hands each window to `look` while it is open, named by `what`: the main window as a game opens,
-// with a die held, after a roll, after a scoring that earned the bonus; the hall of fame and its
-// question box, the about and keys windows; the name prompt, the hall of fame with the new entry
-// marked, and the message window at the ends of two games. Needs a settings store of its own.
+// with a die held, after a roll, after a scoring that earned the bonus, with the turn and the
+// totals told; the hall of fame and its question box, the about and keys windows; the name
+// prompt, the hall of fame with the new entry marked, and the message window at the ends of two
+// games. Needs a settings store of its own.
 inline void VisitEveryWindow(const std::function<void(const QString &what, QWidget *)> &look)
 {
     Form1 form;
@@ -30,6 +31,10 @@ inline void VisitEveryWindow(const std::function<void(const QString &what, QWidg
     Module1::Sixes = Module1::BonusThreshold;
     form.lblDesc_Click(Category::Ones);
     look(QStringLiteral("main window, scored with the bonus"), &form);
+    QTest::keyClick(&form, Qt::Key_D);
+    look(QStringLiteral("main window, the turn told"), &form);
+    QTest::keyClick(&form, Qt::Key_T);
+    look(QStringLiteral("main window, the totals told"), &form);
 
     ModalAnswerer answerer;
     QString opening;

@@ -10,6 +10,7 @@
 
 #include "everywindow.h"
 #include "halloffame/hiscores.h"
+#include "platform/announcer.h"
 #include "platform/frame.h"
 #include "platform/language.h"
 #include "platform/system.h"
@@ -28,7 +29,7 @@ bool isQtsOwnButton(const QWidget *widget)
            qobject_cast<const QDialogButtonBox *>(widget->parentWidget());
 }
 
-// Every text of a window: title, captions, tooltips, what a screen reader reads.
+// Every text of a window: title, captions, tooltips, what a screen reader reads and hears.
 QStringList textsOf(QWidget *window)
 {
     QStringList texts{window->windowTitle(), window->accessibleName()};
@@ -50,6 +51,9 @@ QStringList textsOf(QWidget *window)
         else if (auto *edit = qobject_cast<QLineEdit *>(widget))
             texts << edit->text();
     }
+    // The news a screen reader was last told.
+    for (const Announcer *announcer : window->findChildren<Announcer *>())
+        texts << announcer->news();
     for (const QString &heard : ReadTree(window)) {
         // Qt's own buttons, and what tst_accessibility finds unnamed.
         if (!qtsOwn.contains(heard) && !heard.startsWith(QLatin1String("unnamed ")))
