@@ -6,14 +6,23 @@
 # one step, and Enter on the last open category opens the name prompt, which its repeats leave
 # open: the name then typed there (a held letter repeating in it, as on any desktop) enters the
 # hall of fame, not the prompt's default.
+# With E2E_ACCESSIBILITY=1 the game also speaks to an accessibility bus of its own, as under a
+# screen reader: Qt then hands each key to assistive technology and delivers it without the
+# moment it was pressed.
 source "$(dirname "$0")/lib.sh"
 E2E_XVFB_ARGS="-ardelay 250 -arinterval 1000"
 e2e_setup
+if [ "${E2E_ACCESSIBILITY:-}" = 1 ]; then
+    trap 'end_session; e2e_cleanup' EXIT
+    start_session_buses
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+fi
 
-# Every total ranks, so the game ends with the name prompt.
+# Every total ranks (the tenth entry is 0, Chance alone scores 5), so the game ends with the
+# name prompt.
 entries=()
 for i in {1..10}; do
-    entries+=("Rank $i" $((50 - i)))
+    entries+=("Rank $i" $((10 - i)))
 done
 write_hall_of_fame "${entries[@]}"
 PLAYER='Held Keys'
@@ -57,7 +66,11 @@ wait_for 60 0.1 eval 'look_main && { [ "$(lamp 1)" = free ] || [ "${SEEN[roll]}"
 note "a held R rolled once"
 
 # ↓: the first press shows the focus on Ones, the held one moves it to Twos, Enter scores it.
+# X stamps each key with the moment the server handles it: a press handled in the millisecond of
+# the release before it would be a repeat to the game, as it is to Qt, so a key pressed again
+# waits a moment (a busy server could otherwise handle both in one).
 xdotool key Down
+sleep 0.3
 hold Down 0.7
 xdotool key Return
 closed="open closed open open open open open open open open open open open"
@@ -89,6 +102,7 @@ wait_for 60 0.1 at_rest || fail "the last turn's dice did not land: ${SEEN[dice]
 # Enter shows the last open category, then held, scores it and opens the name prompt, and
 # repeats on into it.
 xdotool key Return
+sleep 0.3
 xdotool keydown Return
 prompt=$(wait_window "$INPUT_TITLE" 60) || {
     xdotool keyup Return

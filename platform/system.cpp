@@ -47,7 +47,8 @@ public:
 };
 
 // Remembers the last release of a key that the window system sent (synthetic events carry no
-// scan code, and their timestamps say nothing of the keyboard).
+// scan code, and their timestamps say nothing of the keyboard; with assistive technology on, Qt
+// hands each key to it first and delivers a copy without a timestamp, which says nothing either).
 class KeyRepeatWatch : public QObject {
 public:
     quint32 scanCode = 0;
@@ -124,7 +125,8 @@ bool IsKeyRepeat(const QKeyEvent *event)
     const KeyRepeatWatch *watch = keyRepeatWatch();
     return event->isAutoRepeat() ||
            (event->type() == QEvent::KeyPress && event->nativeScanCode() != 0 &&
-            event->nativeScanCode() == watch->scanCode && event->timestamp() == watch->timestamp);
+            event->timestamp() != 0 && event->nativeScanCode() == watch->scanCode &&
+            event->timestamp() == watch->timestamp);
 }
 
 void WatchKeyRepeats()
