@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/accessibletree.h"
 #include "platform/gamestyle.h"
 #include "platform/look.h"
 #include "platform/pump.h"
@@ -224,6 +225,8 @@ QMargins CentreOnScreen(QWidget *window)
 QString InputBox(QWidget *parent, const QString &prompt, const QString &title,
                  const QString &defaultText)
 {
+    // Qt's own view of the line edit has the default name read one letter short.
+    UseAccessibleViews();
     QInputDialog dialog(parent);
     UseGameLook(&dialog);
     dialog.setWindowTitle(title);
