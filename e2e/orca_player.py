@@ -10,9 +10,9 @@ presses keys with xdotool, and decides which dice to hold and which category to 
 what it heard. Checks that every step was spoken: the dice of each roll and the rolls used, each
 hold, each category stepped on with what it would score, each scoring with the new grand total
 (and the bonus when earned), the focus that stays on the button Tab reached while the dice
-tumble, the focus when Tab comes back into the window, the final total,
-and the player's row in the hall of fame; at last, that the hall of fame keeps the total Orca
-announced.
+tumble, the focus when Tab comes back into the window, the final total, the name prompt's
+default name heard once and whole after the prompt, and the player's row in the hall of fame; at
+last, that the hall of fame keeps the total Orca announced.
 """
 
 import collections
@@ -229,6 +229,13 @@ def hall_of_fame(ears, total, settings):
     match = ears.wait(r"New Hi Score|not high enough", 0, "the end of the game")
     if "not high enough" in match.group(0):
         fail("a total of %d did not enter the default hall of fame" % total)
+    # The prompt, then the name it offers, selected: once, whole, after the prompt.
+    ears.wait(r"\bGues", 0, "the default name")
+    heard = ears.heard[:ears.mark()]
+    prompt = max((i for i, text in enumerate(heard) if "Please enter your name." in text), default=0)
+    names = [text for text in heard[prompt:] if "Gues" in text or text == "selected"]
+    if names != ["Guest selected."]:
+        fail("the default name was heard as %r after the prompt" % names)
     subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+a"], check=True, timeout=10)
     subprocess.run(["xdotool", "type", "--delay", "30", NAME], check=True, timeout=10)
     since = ears.mark()

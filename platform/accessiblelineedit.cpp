@@ -22,6 +22,11 @@ public:
         return QAccessibleWidget::interface_cast(t);
     }
 
+    // QInputDialog selects its text as it shows, before its window takes the focus, and Orca,
+    // told of that selection, reads it before the dialog and its prompt. Qt tells nothing of an
+    // object that is not valid.
+    bool isValid() const override { return QAccessibleWidget::isValid() && edit()->isVisible(); }
+
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)

@@ -781,16 +781,25 @@ void TestAccessibility::endOfAGame()
 }
 
 // The name prompt's default name is read whole, in one run, however it is selected; what the
-// player types in its place too.
+// player types in its place too. Its selection is not told before the prompt shows: a screen
+// reader would read it before the window and the prompt.
 void TestAccessibility::theDefaultNameIsReadWhole()
 {
     Form1 &form = *m_form;
     LeaveOnlyChanceFor(form, 200);
     QStringList read;
+    told.clear();
     m_answerer->onOpen = [&](QWidget *modal) {
         auto *edit = modal->findChild<QLineEdit *>();
         if (!read.isEmpty() || !edit)
             return;
+        int toldEarly = 0;
+        for (const Told &event : std::as_const(told)) {
+            toldEarly += event.object == edit && event.role != QAccessible::NoRole &&
+                         (event.type == QAccessible::TextCaretMoved ||
+                          event.type == QAccessible::TextSelectionChanged);
+        }
+        read << QStringLiteral("%1 told early").arg(toldEarly);
         read << readAsText(edit);
         edit->setSelection(int(edit->text().size()), -int(edit->text().size()));
         read << readAsText(edit);
@@ -799,7 +808,7 @@ void TestAccessibility::theDefaultNameIsReadWhole()
     };
     act(form.lblDesc[Category::Chance]);
     m_answerer->onOpen = nullptr;
-    QCOMPARE(read, (QStringList{"Guest, runs 0-5 0-5 0-5 0-5 0-5, selected 0-5",
+    QCOMPARE(read, (QStringList{"0 told early", "Guest, runs 0-5 0-5 0-5 0-5 0-5, selected 0-5",
                                 "Guest, runs 0-5 0-5 0-5 0-5 0-5, selected 0-5",
                                 "Orca, runs 0-4 0-4 0-4 0-4"}));
 }
