@@ -22,9 +22,7 @@ public:
         return QAccessibleWidget::interface_cast(t);
     }
 
-    // QInputDialog selects its text as it shows, before its window takes the focus, and Orca,
-    // told of that selection, reads it before the dialog and its prompt. Qt tells nothing of an
-    // object that is not valid.
+    // Qt tells nothing of an object that is not valid (see the header).
     bool isValid() const override { return QAccessibleWidget::isValid() && edit()->isVisible(); }
 
     QString text(QAccessible::Text t) const override

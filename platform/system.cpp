@@ -225,7 +225,7 @@ QMargins CentreOnScreen(QWidget *window)
 QString InputBox(QWidget *parent, const QString &prompt, const QString &title,
                  const QString &defaultText)
 {
-    // Qt's own view of the line edit has the default name read one letter short.
+    // With Qt's own view of the line edit, Orca reads the default name cut and out of order.
     UseAccessibleViews();
     QInputDialog dialog(parent);
     UseGameLook(&dialog);
