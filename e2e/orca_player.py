@@ -10,9 +10,9 @@ presses keys with xdotool, and decides which dice to hold and which category to 
 what it heard. Checks that every step was spoken: the dice of each roll and the rolls used, each
 hold, each category stepped on with what it would score, each scoring with the new grand total
 (and the bonus when earned), the focus that stays on the button Tab reached while the dice
-tumble, the focus when Tab comes back into the window, the final total,
-and the player's row in the hall of fame; at last, that the hall of fame keeps the total Orca
-announced.
+tumble, the focus when Tab comes back into the window, the final total, the name prompt's
+default name heard once and whole after the prompt, and the player's row in the hall of fame; at
+last, that the hall of fame keeps the total Orca announced.
 """
 
 import collections
@@ -135,6 +135,7 @@ class Player:
         self.scores = {}  # what each category scored, as Orca said
         self.closed = set()  # the categories scored and closed
         self.total = 0
+        self.ended = 0  # what Orca had said when the last scoring ended the game
 
     def heard_roll(self, match, roll, held):
         self.dice = [int(match.group(i)) for i in range(1, 6)]
@@ -207,6 +208,7 @@ class Player:
         upper = sum(self.scores.get(c, 0) for c in UPPER)
         self.total = sum(self.scores.values()) + (35 if upper >= 63 else 0)
         if last:
+            self.ended = since
             # The window at the end of the game takes the focus at once: Orca drops the news
             # of the last scoring for the window, whose prompt says the final total.
             final = self.ears.wait(FINAL, since, "the final total")
@@ -225,10 +227,17 @@ class Player:
         return False
 
 
-def hall_of_fame(ears, total, settings):
+def hall_of_fame(ears, total, settings, ended):
     match = ears.wait(r"New Hi Score|not high enough", 0, "the end of the game")
     if "not high enough" in match.group(0):
         fail("a total of %d did not enter the default hall of fame" % total)
+    # The prompt, then the name it offers, selected: once, whole, after the prompt.
+    ears.wait(r"\bGues", ended, "the default name")
+    heard = ears.heard[ended:ears.mark()]
+    prompt = [i for i, text in enumerate(heard) if "Please enter your name." in text]
+    names = [(i, text) for i, text in enumerate(heard) if "Gues" in text or text == "selected"]
+    if [text for _, text in names] != ["Guest selected."] or not prompt or names[0][0] < prompt[0]:
+        fail("the name prompt was heard as %r" % heard)
     subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+a"], check=True, timeout=10)
     subprocess.run(["xdotool", "type", "--delay", "30", NAME], check=True, timeout=10)
     since = ears.mark()
@@ -305,7 +314,7 @@ def main():
             break
         turn += 1
     note("final total %d, as Orca said it" % player.total)
-    hall_of_fame(ears, player.total, sys.argv[3])
+    hall_of_fame(ears, player.total, sys.argv[3], player.ended)
     note("%.1f s by ear" % (time.monotonic() - started))
 
 

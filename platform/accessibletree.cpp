@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 
 #include "platform/accessiblebutton.h"
+#include "platform/accessiblelineedit.h"
 #include "platform/announcer.h"
 
 namespace {
@@ -82,6 +83,8 @@ QAccessibleInterface *makeInterface(const QString &, QObject *object)
         return news;
     if (QAccessibleInterface *button = Platform::AccessibleButtonFor(object))
         return button;
+    if (QAccessibleInterface *edit = Platform::AccessibleLineEditFor(object))
+        return edit;
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;

@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/accessibletree.h"
 #include "platform/gamestyle.h"
 #include "platform/look.h"
 #include "platform/pump.h"
@@ -226,6 +227,8 @@ QMargins CentreOnScreen(QWidget *window)
 QString InputBox(QWidget *parent, const QString &prompt, const QString &title,
                  const QString &defaultText)
 {
+    // With Qt's own view of the line edit, Orca reads the default name cut and out of order.
+    UseAccessibleViews();
     QInputDialog dialog(parent);
     UseGameLook(&dialog);
     dialog.setWindowTitle(title);

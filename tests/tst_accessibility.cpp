@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -10,8 +11,8 @@
 #include <qpa/qplatformintegration.h>
 
 #include "lastturn.h"
-#include "platform/language.h"
 #include "platform/announcer.h"
+#include "platform/language.h"
 #include "platform/pump.h"
 #include "play/form1.h"
 #include "play/tray.h"
@@ -44,6 +45,30 @@ void act(QObject *control)
     QAccessibleActionInterface *actions = accessible(control)->actionInterface();
     actions->doAction(actions->actionNames().value(0));
     QCoreApplication::processEvents();
+}
+
+// A text as a screen reader takes it apart: the text, each character's run of attributes (Orca
+// joins the runs to read the text), and the selection.
+QString readAsText(QObject *control)
+{
+    QAccessibleTextInterface *text = accessible(control)->textInterface();
+    if (!text)
+        return QStringLiteral("no text");
+    const int count = text->characterCount();
+    QString read = text->text(0, count) + QLatin1String(", runs");
+    for (int offset = 0; offset < count; ++offset) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        read += QStringLiteral(" %1-%2").arg(start).arg(end);
+    }
+    for (int i = 0; i < text->selectionCount(); ++i) {
+        int start = -1;
+        int end = -1;
+        text->selection(i, &start, &end);
+        read += QStringLiteral(", selected %1-%2").arg(start).arg(end);
+    }
+    return read;
 }
 
 // What a die should read by what it shows: the face of its picture, the state of its lamp.
@@ -229,6 +254,7 @@ private Q_SLOTS:
     void afterTheThirdRoll();
     void keyboardFocusIsReadAsFocus();
     void endOfAGame();
+    void theDefaultNameIsReadWhole();
     void nothingActsUnderAModalWindow_data();
     void nothingActsUnderAModalWindow();
 
@@ -752,6 +778,39 @@ void TestAccessibility::endOfAGame()
                           QString::number(LampOff), "roll disabled"}));
     QCOMPARE(name(form.lblTopTotal[4]), QStringLiteral("Grand total: 0"));
     QVERIFY(name(form.lblDesc[Category::Chance]).startsWith(QLatin1String("Chance: open, scores")));
+}
+
+// The name prompt's default name is read whole, in one run, however it is selected; what the
+// player types in its place too. Its selection is not told before the prompt shows: a screen
+// reader would read it before the window and the prompt.
+void TestAccessibility::theDefaultNameIsReadWhole()
+{
+    Form1 &form = *m_form;
+    LeaveOnlyChanceFor(form, 200);
+    QStringList read;
+    told.clear();
+    m_answerer->onOpen = [&](QWidget *modal) {
+        auto *edit = modal->findChild<QLineEdit *>();
+        if (!read.isEmpty() || !edit)
+            return;
+        int toldEarly = 0;
+        for (const Told &event : std::as_const(told)) {
+            toldEarly += event.object == edit && event.role != QAccessible::NoRole &&
+                         (event.type == QAccessible::TextCaretMoved ||
+                          event.type == QAccessible::TextSelectionChanged);
+        }
+        read << QStringLiteral("%1 told early").arg(toldEarly);
+        read << readAsText(edit);
+        edit->setSelection(int(edit->text().size()), -int(edit->text().size()));
+        read << readAsText(edit);
+        QTest::keyClicks(edit, QStringLiteral("Orca"));
+        read << readAsText(edit);
+    };
+    act(form.lblDesc[Category::Chance]);
+    m_answerer->onOpen = nullptr;
+    QCOMPARE(read, (QStringList{"0 told early", "Guest, runs 0-5 0-5 0-5 0-5 0-5, selected 0-5",
+                                "Guest, runs 0-5 0-5 0-5 0-5 0-5, selected 0-5",
+                                "Orca, runs 0-4 0-4 0-4 0-4"}));
 }
 
 void TestAccessibility::nothingActsUnderAModalWindow_data()
