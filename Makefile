@@ -21,10 +21,10 @@ deb: deps-run
 	dist/makedeb.sh build-deb $(JOBS)
 
 # One thing at a time, each with every core. The unit and GUI tests run once, in the sanitizer
-# build: optimised as the game is (-O3), with debug information, AddressSanitizer and UBSan
-# watching every case, and every warning an error, so a new one fails here first. The
-# end-to-end tests then run the game that `make run` builds, alone on the machine, since they
-# time how fast the game ends; the ways of ending it run again under the sanitizers.
+# build, with AddressSanitizer and UBSan watching every case and every warning an error, so a
+# new one fails here first; it is optimised lightly (-O1, line tables only), which halves its
+# compile. The end-to-end tests then run the game that `make run` builds, a test per core; the
+# ways of ending it run again under the sanitizers.
 test: deps
 	$(MAKE) --no-print-directory build-asan
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS) -L unit
@@ -32,8 +32,8 @@ test: deps
 	$(MAKE) --no-print-directory test-e2e
 
 test-e2e:
-	cd $(BUILD) && ctest --output-on-failure -L e2e
-	cd $(ASAN_BUILD) && ctest --output-on-failure -L e2e
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS) -L e2e
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS) -L e2e
 
 deps:
 	dist/deps.sh
@@ -48,7 +48,7 @@ $(BUILD)/Makefile: deps
 # Configured every time, so that a build folder made before a change of these options takes it.
 $(ASAN_BUILD)/Makefile: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
-	    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O3 -g -DNDEBUG" -DPIPQUIN_SANITIZE=ON -DPIPQUIN_WERROR=ON
+	    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DPIPQUIN_SANITIZE=ON -DPIPQUIN_WERROR=ON
 
 build: $(BUILD)/Makefile
 	cmake --build $(BUILD) -j$(JOBS)

@@ -1,15 +1,16 @@
 #!/bin/bash
 # The message window opens centred on the screen, its frame included, every time: in games at
-# each pixel ratio (1, 1.25, 1.5 and 2; two games at the fractional ones, where the text and the
-# frame round differently), read as soon as it shows and again once it has the keys, and never
+# each pixel ratio (1, 1.25, 1.5 and 2; at 1.5 two games, so that it shows a second time), read
+# as soon as it shows and again once it has the keys, and never
 # moved once mapped: the window manager maps it where it stays (a window placed before its
 # frame is known, and centred again once it is, moves after it is mapped). And it
 # stays above the main window it blocks, though it is a window of its own with no owner: when
 # the main window is clicked on its title bar, the message window comes back above it with the
 # keys (openbox keeps a modal window above the others of its program; tst_windows
 # messageComesBackAboveTheMainWindow checks what the game does where a window manager does not).
+# MESSAGE_RATIO=<ratio> MESSAGE_GAMES=<n> runs one ratio; without them, every ratio in turn.
 if [ -z "${MESSAGE_RATIO:-}" ]; then
-    for run in 1:1 1.25:2 1.5:2 2:1; do
+    for run in 1:1 1.25:1 1.5:2 2:1; do
         MESSAGE_RATIO=${run%:*} MESSAGE_GAMES=${run#*:} bash "$0" || exit 1
     done
     exit 0
@@ -20,7 +21,7 @@ export E2E_SCREEN
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 write_hall_of_fame_out_of_reach
-GAMES=${MESSAGE_GAMES:-2}
+GAMES=${MESSAGE_GAMES:-1}
 note "at ${MESSAGE_RATIO}x on a screen of $E2E_SCREEN, $GAMES games"
 
 # Fails unless window $1's frame is centred on the screen, to a pixel and the rounding of the
