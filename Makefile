@@ -8,7 +8,7 @@ JOBS       := $(shell nproc)
 # The packages come from debian/control (dist/deps.sh): make run installs what building and
 # running the game needs, make test also what the tests need (the <!nocheck> Build-Depends).
 
-.PHONY: run test test-e2e deps deps-run deb build build-e2e build-asan clean
+.PHONY: run test deps deps-run deb build build-e2e build-asan clean
 
 # The game alone: no tests, no screenshot reader, no benchmarks.
 run: deps-run
@@ -20,20 +20,16 @@ run: deps-run
 deb: deps-run
 	dist/makedeb.sh build-deb $(JOBS)
 
-# One thing at a time, each with every core. The unit and GUI tests run once, in the sanitizer
-# build, with AddressSanitizer and UBSan watching every case and every warning an error, so a
-# new one fails here first; it is optimised lightly (-O1, line tables only), which halves its
-# compile. The end-to-end tests then run the game that `make run` builds, a test per core; the
-# ways of ending it run again under the sanitizers.
+# One thing at a time, each with every core, a test per core. The unit and GUI tests run once,
+# in the sanitizer build, with AddressSanitizer and UBSan watching every case and every warning
+# an error, so a new one fails here first; it is optimised lightly (-O1, line tables only),
+# which halves its compile. The ways of ending the game run there end to end too. The
+# end-to-end tests then run the game that `make run` builds.
 test: deps
 	$(MAKE) --no-print-directory build-asan
-	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS) -L unit
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS)
 	$(MAKE) --no-print-directory build-e2e
-	$(MAKE) --no-print-directory test-e2e
-
-test-e2e:
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS) -L e2e
-	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS) -L e2e
 
 deps:
 	dist/deps.sh
@@ -45,9 +41,11 @@ deps-run:
 $(BUILD)/Makefile: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
 
-# Configured every time, so that a build folder made before a change of these options takes it.
-$(ASAN_BUILD)/Makefile: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+# Configured every time, so that a build folder made before a change of these options takes it;
+# built by ninja, which keeps both cores busier than make does (one made by make is remade).
+$(ASAN_BUILD)/build.ninja: deps
+	grep -qs '^CMAKE_GENERATOR:INTERNAL=Ninja$$' $(ASAN_BUILD)/CMakeCache.txt || rm -rf $(ASAN_BUILD)
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
 	    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DPIPQUIN_SANITIZE=ON -DPIPQUIN_WERROR=ON
 
 build: $(BUILD)/Makefile
@@ -57,7 +55,7 @@ build: $(BUILD)/Makefile
 build-e2e: $(BUILD)/Makefile
 	cmake --build $(BUILD) -j$(JOBS) --target pipquin pipquin-look
 
-build-asan: $(ASAN_BUILD)/Makefile
+build-asan: $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 
 clean:

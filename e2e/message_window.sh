@@ -8,6 +8,8 @@
 # the main window is clicked on its title bar, the message window comes back above it with the
 # keys (openbox keeps a modal window above the others of its program; tst_windows
 # messageComesBackAboveTheMainWindow checks what the game does where a window manager does not).
+# Task bars list it while it is open (EWMH): transient for no window, of the normal type, not
+# marked to skip the task bar, with no icon of its own (not the main window's hand), and modal.
 # MESSAGE_RATIO=<ratio> MESSAGE_GAMES=<n> runs one ratio; without them, every ratio in turn.
 if [ -z "${MESSAGE_RATIO:-}" ]; then
     for run in 1:1 1.25:1 1.5:2 2:1; do
@@ -77,6 +79,24 @@ stacked_above() { # window $1 above window $2 in the window manager's stacking o
          END { exit !(ia && ib && ia > ib) }' <<<"$order"
 }
 
+# Fails unless a task bar lists window $1 as a window of its own, as the message window is.
+check_task_bar_entry() {
+    local props
+    props=$(xprop -id "$1" -notype WM_TRANSIENT_FOR _NET_WM_WINDOW_TYPE _NET_WM_STATE)
+    note "what a task bar reads:"$'\n'"$props"
+    grep -q '^WM_TRANSIENT_FOR:  not found.$' <<<"$props" ||
+        fail "the message window is transient for another window"
+    grep -q '^_NET_WM_WINDOW_TYPE = _NET_WM_WINDOW_TYPE_NORMAL$' <<<"$props" ||
+        fail "the message window is not a normal window"
+    grep -q '^_NET_WM_STATE = .*_NET_WM_STATE_MODAL' <<<"$props" ||
+        fail "the message window is not modal"
+    ! grep -q 'SKIP_TASKBAR' <<<"$props" || fail "the message window is kept out of the task bar"
+    # Openbox gives a window without an icon its own default one (a window outline); the game
+    # gives the message window none, not the hand of the main window.
+    [ "$(xprop -id "$1" -notype _NET_WM_ICON)" != "$(xprop -id "$MAIN" -notype _NET_WM_ICON)" ] ||
+        fail "the message window has the hand icon"
+}
+
 active_is() {
     [ "$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')" = "$(printf '0x%x' "$1")" ]
 }
@@ -109,6 +129,7 @@ for ((game = 1; game <= GAMES; game++)); do
     check_centred "$msg" "once active"
 
     if [ "$game" = 1 ]; then
+        check_task_bar_entry "$msg"
         # The main window clicked on its title bar, which raises and activates it: the message
         # window comes back above it, with the keys.
         window_geometry "$MAIN"
