@@ -34,8 +34,9 @@ WAIT = 30  # seconds for any one thing to be said
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\})?\s*$")
 CATEGORY_NAMES = "|".join(re.escape(c) for c in CATEGORIES)
 # What the game says, in each language it is played in here: the dice of a roll (their faces,
-# the dice held, the roll), a die held or free, a category stepped on (Orca adds its role), a
-# scoring. Orca says the news's role before it.
+# the dice held, the roll), a die held or free, a category stepped on (Orca adds its role; the
+# one the keys already stood on, five of a kind open again, comes as news), a scoring. Orca says
+# the news's role before it.
 WORDS = {
     "en": {
         "faces": ["one", "two", "three", "four", "five", "six"],
@@ -43,7 +44,7 @@ WORDS = {
                   r"(?: Held: (?:die|dice) ([1-5](?:, [1-5])*)\.)? Roll ([1-3]) of 3(, no rolls left)?\.",
         "held": r"^notification Die %d: %s, held\.$",
         "free": r"^notification Die %d: %s, free\.$",
-        "category": r"(%s): open, scores (\d+) now push button",
+        "category": r"(%s): open, scores (\d+) now(?: push button|\.$)",
         "stepped": r"\b%s: open",
         "scored": r"(%s) scored (\d+)\.( Bonus 35 earned\.)? Grand total (\d+)\.",
     },

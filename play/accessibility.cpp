@@ -214,12 +214,19 @@ void Form1::AnnounceFocus()
         AnnounceRoll();
 }
 
-// The category the keys stand on reads as focused; a screen reader hears of it.
+// The category the keys stand on reads as focused; a screen reader hears of it. One told
+// again without a move between (five of a kind, open again after its scoring) is told as news,
+// since a focus given again to what holds it is not read out.
 void Form1::TellCategoryFocus()
 {
     const int k = FocusedCategory();
     if (k < 0)
         return;
+    if (k == m_toldCategory) {
+        m_news->say(lblDesc[k]->accessibleName());
+        return;
+    }
+    m_toldCategory = k;
     QAccessibleEvent event(lblDesc[k], QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
 }

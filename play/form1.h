@@ -142,6 +142,9 @@ private:
     // player was shown or told of.
     int m_focusedCategory = 0;
     bool m_showFocus = false;
+    // The category last told as the focus, while the window keeps the keys: a screen reader
+    // says a focus only when it moves.
+    int m_toldCategory = -1;
     Announcer *m_news = nullptr;
     QString m_scored; // what the last scoring click scored, until it is told
 };

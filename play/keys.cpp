@@ -76,6 +76,7 @@ void Form1::focusInEvent(QFocusEvent *event)
 {
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
         m_showFocus = true;
+    m_toldCategory = -1; // the window is told first
     QWidget::focusInEvent(event);
     ShowCategoryFocus();
     // After Qt has told assistive technology that the window has the focus, which it does once
@@ -92,6 +93,7 @@ void Form1::focusOutEvent(QFocusEvent *event)
 {
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
         m_showFocus = false;
+    m_toldCategory = -1;
     ShowCategoryFocus();
     QWidget::focusOutEvent(event);
 }

@@ -394,6 +394,11 @@ void TestAccessibility::news_data()
                             << "Threes: open, scores 6 now";
     QTest::newRow("arrow back") << "key Home, key Up"
                                 << "Five of a kind: open, scores 0 now";
+    // Scored with five of a kind, it stays open under the keys: the next arrow tells it again
+    // (without five of a kind, scoring it keeps the 50).
+    QTest::newRow("five of a kind again")
+        << "table 55555, key Home, key Up, key Return, table 35355, key Down"
+        << "Five of a kind: open, scores 50 now";
     // Asked for: the turn again (D), the totals (T).
     QTest::newRow("turn") << "key D"
                           << "Rolled %1, %2, %3, %4, %5. Roll 1 of 3.";
@@ -432,6 +437,15 @@ void TestAccessibility::news()
             QTest::keyClick(form.windowHandle(), QKeySequence::fromString(action.mid(4))[0].key());
         else if (action == QLatin1String("upper 63"))
             scoreUpperCard(form, {3, 6, 9, 12, 15, 18});
+        else if (action.startsWith(QLatin1String("table "))) {
+            std::array<qint16, 5> faces{};
+            for (int i = 0; i < 5; ++i)
+                faces[i] = qint16(action.at(6 + i).digitValue());
+            putHeld(form, faces);
+            // A die let go and held again: the names read the new faces.
+            form.picDice_Click(0);
+            form.picDice_Click(0);
+        }
     }
     if (said.contains(QLatin1String("%1"))) {
         for (int i = 0; i < 5; ++i)
