@@ -3,12 +3,13 @@
 
 BUILD      := build
 ASAN_BUILD := build-asan
+DEB_BUILD  := build-deb
 JOBS       := $(shell nproc)
 
 # The packages come from debian/control (dist/deps.sh): make run installs what building and
 # running the game needs, make test also what the tests need (the <!nocheck> Build-Depends).
 
-.PHONY: run test deps deps-run deb build build-e2e build-asan clean
+.PHONY: run test deps deps-run deb build build-asan clean
 
 # The game alone: no tests, no screenshot reader, no benchmarks.
 run: deps-run
@@ -18,18 +19,19 @@ run: deps-run
 
 # The Debian package, built in build-deb/ from a copy of the tracked files.
 deb: deps-run
-	dist/makedeb.sh build-deb $(JOBS)
+	dist/makedeb.sh $(DEB_BUILD) $(JOBS)
 
 # One thing at a time, each with every core, a test per core. The unit and GUI tests run once,
 # in the sanitizer build, with AddressSanitizer and UBSan watching every case and every warning
 # an error, so a new one fails here first; it is optimised lightly (-O1, line tables only),
-# which halves its compile. The ways of ending the game run there end to end too. The
-# end-to-end tests then run the game that `make run` builds.
+# which halves its compile. The ways of ending the game run there end to end too. Then the
+# package is built as make deb builds it, and the end-to-end tests play its game, as a player
+# gets it (the label `player`): the game is compiled once for the player, once for the tests.
 test: deps
 	$(MAKE) --no-print-directory build-asan
-	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS)
-	$(MAKE) --no-print-directory build-e2e
-	cd $(BUILD) && ctest --output-on-failure -j$(JOBS) -L e2e
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS) -LE player
+	dist/makedeb.sh $(DEB_BUILD) $(JOBS)
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS) -L player
 
 deps:
 	dist/deps.sh
@@ -43,20 +45,19 @@ $(BUILD)/Makefile: deps
 
 # Configured every time, so that a build folder made before a change of these options takes it;
 # built by ninja, which keeps both cores busier than make does (one made by make is remade).
+# Its end-to-end tests play the game of the package in build-deb/.
 $(ASAN_BUILD)/build.ninja: deps
 	grep -qs '^CMAKE_GENERATOR:INTERNAL=Ninja$$' $(ASAN_BUILD)/CMakeCache.txt || rm -rf $(ASAN_BUILD)
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
-	    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DPIPQUIN_SANITIZE=ON -DPIPQUIN_WERROR=ON
+	    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DPIPQUIN_SANITIZE=ON -DPIPQUIN_WERROR=ON \
+	    -DPIPQUIN_E2E_PACKAGE_DIR=$(CURDIR)/$(DEB_BUILD)
 
+# The game and every test, benchmark and tool, for a developer (`make run`'s folder).
 build: $(BUILD)/Makefile
 	cmake --build $(BUILD) -j$(JOBS)
-
-# What the end-to-end tests run: the game and the screenshot reader.
-build-e2e: $(BUILD)/Makefile
-	cmake --build $(BUILD) -j$(JOBS) --target pipquin pipquin-look
 
 build-asan: $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) build-deb
+	rm -rf $(BUILD) $(ASAN_BUILD) $(DEB_BUILD)

@@ -1,21 +1,31 @@
 #!/bin/bash
-# The Debian package as a player gets it: built from this tree without its tests, checked by
-# lintian (no error, no warning), unpacked into a folder of its own (nothing is installed),
-# its desktop file, metainfo and manual page checked, and the unpacked game played on Xvfb: a
-# turn, the hall of fame opened and closed, and Exit ending it with status 0.
+# The Debian package as a player gets it: built from this tree without its tests (or, with
+# PIPQUIN_E2E_PACKAGE_DIR, as make deb built it there), checked by lintian (no error, no
+# warning), unpacked into a folder of its own (nothing is installed), its desktop file, metainfo
+# and manual page checked, and the unpacked game played on Xvfb: a turn, the hall of fame opened
+# and closed, and Exit ending it with status 0.
 source "$(dirname "$0")/lib.sh"
 
-deb_dir=$E2E_OUT/deb
 root=$E2E_OUT/unpacked
-rm -rf "$deb_dir" "$root"
-log=$E2E_OUT/build.log
-t0=$(now_ms)
-# Two jobs, as make test's machine has two cores.
-"$PIPQUIN_SOURCE_DIR/dist/makedeb.sh" "$deb_dir" 2 >"$log" 2>&1 ||
-    { tail -n 40 "$log" >&2; fail "the package did not build (log: $log)"; }
-deb=$(tail -n1 "$log")
-[ -f "$deb" ] || fail "no package: $deb"
-note "built $(basename "$deb") in $((($(now_ms) - t0) / 1000)) s"
+rm -rf "$root"
+if [ -n "${PIPQUIN_E2E_PACKAGE_DIR:-}" ]; then
+    debs=("$PIPQUIN_E2E_PACKAGE_DIR"/pipquin_"$PIPQUIN_VERSION"_*.deb)
+    [ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] ||
+        fail "not one package pipquin $PIPQUIN_VERSION in $PIPQUIN_E2E_PACKAGE_DIR: ${debs[*]}"
+    deb=${debs[0]}
+    note "the package make deb built: $deb"
+else
+    deb_dir=$E2E_OUT/deb
+    rm -rf "$deb_dir"
+    log=$E2E_OUT/build.log
+    t0=$(now_ms)
+    # Two jobs, as make test's machine has two cores.
+    "$PIPQUIN_SOURCE_DIR/dist/makedeb.sh" "$deb_dir" 2 >"$log" 2>&1 ||
+        { tail -n 40 "$log" >&2; fail "the package did not build (log: $log)"; }
+    deb=$(tail -n1 "$log")
+    [ -f "$deb" ] || fail "no package: $deb"
+    note "built $(basename "$deb") in $((($(now_ms) - t0) / 1000)) s"
+fi
 [ "$(dpkg-deb -f "$deb" Version)" = "$PIPQUIN_VERSION" ] ||
     fail "the package's version is $(dpkg-deb -f "$deb" Version), not $PIPQUIN_VERSION"
 
