@@ -52,7 +52,7 @@ $(ASAN_BUILD)/build.ninja: deps
 	    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DPIPQUIN_SANITIZE=ON -DPIPQUIN_WERROR=ON \
 	    -DPIPQUIN_E2E_PACKAGE_DIR=$(CURDIR)/$(DEB_BUILD)
 
-# The game and every test, benchmark and tool, for a developer (`make run`'s folder).
+# The game, every test and the tools they use, for a developer (`make run`'s folder).
 build: $(BUILD)/Makefile
 	cmake --build $(BUILD) -j$(JOBS)
 
