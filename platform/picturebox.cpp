@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-
 Picture MakePicture(const QImage &image)
 {
     return std::make_shared<const QPixmap>(QPixmap::fromImage(image));

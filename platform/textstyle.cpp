@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -113,6 +114,32 @@ Arrow arrowFor(const QRawFont &face)
     return arrow;
 }
 
+// A line's glyphs in a strike, each with the whole pixels it advances; an arrow is a blank of
+// its own width, drawn over afterwards.
+struct LaidLine {
+    QList<quint32> glyphs;
+    QList<int> advances;
+    QList<qsizetype> arrows;
+};
+
+LaidLine layOut(const QRawFont &face, const Arrow &arrow, const QString &text)
+{
+    LaidLine laid;
+    laid.glyphs = face.glyphIndexesForString(text);
+    const QList<QPointF> advances = face.advancesForGlyphIndexes(laid.glyphs);
+    const bool glyphPerCharacter = laid.glyphs.size() == text.size();
+    for (qsizetype i = 0; i < advances.size(); ++i) {
+        if (glyphPerCharacter && isArrow(text.at(i))) {
+            laid.glyphs[i] = face.glyphIndexesForString(QStringLiteral(" ")).value(0);
+            laid.advances << arrow.advance(text.at(i));
+            laid.arrows << i;
+        } else {
+            laid.advances << qRound(advances.at(i).x());
+        }
+    }
+    return laid;
+}
+
 // Draws arrow `c` at `left` on the line whose baseline is `baseline`.
 void drawArrow(QPainter &painter, const Arrow &arrow, QChar c, int left, int baseline,
                const QBrush &ink)
@@ -159,26 +186,18 @@ void drawLines(QImage &image, const QRawFont &face, qreal grow, const QList<Line
     const int lineHeight = ascent + qRound(face.descent());
     const int bold = doubleStrike ? 1 : 0;
     const Arrow arrow = arrowFor(face);
-    const quint32 blank = face.glyphIndexesForString(QStringLiteral(" ")).value(0);
     int top = 0;
     if (flags & Qt::AlignBottom)
         top = image.height() - lineHeight * int(lines.size());
     else if (flags & Qt::AlignVCenter)
         top = (image.height() - lineHeight * int(lines.size())) / 2;
     for (const Line &line : lines) {
-        QList<quint32> glyphs = face.glyphIndexesForString(line.text);
-        QList<QPointF> advances = face.advancesForGlyphIndexes(glyphs);
+        const LaidLine laid = layOut(face, arrow, line.text);
         QList<QPointF> positions;
-        QList<qsizetype> arrows;
         int width = 0;
-        for (qsizetype i = 0; i < advances.size(); ++i) {
-            if (glyphs.size() == line.text.size() && isArrow(line.text.at(i))) {
-                glyphs[i] = blank;
-                advances[i] = QPointF(arrow.advance(line.text.at(i)), 0);
-                arrows << i;
-            }
+        for (int advance : laid.advances) {
             positions << QPointF(width, 0);
-            width += qRound(advances.at(i).x());
+            width += advance;
         }
         const int room = image.width() - bold;
         int left = 0;
@@ -188,12 +207,12 @@ void drawLines(QImage &image, const QRawFont &face, qreal grow, const QList<Line
             left = (room - width) / 2;
         QGlyphRun run;
         run.setRawFont(face);
-        run.setGlyphIndexes(glyphs);
+        run.setGlyphIndexes(laid.glyphs);
         run.setPositions(positions);
         painter.setPen(QPen(ink, 1));
         for (int strike = 0; strike <= bold; ++strike) {
             painter.drawGlyphRun(QPointF(left + strike, top + ascent), run);
-            for (qsizetype i : arrows)
+            for (qsizetype i : laid.arrows)
                 drawArrow(painter, arrow, line.text.at(i),
                           left + strike + int(positions.at(i).x()) + arrow.stroke, top + ascent,
                           ink);
@@ -204,7 +223,7 @@ void drawLines(QImage &image, const QRawFont &face, qreal grow, const QList<Line
             const int y = top + ascent + qRound(qCeil(face.underlinePosition()) * grow);
             const int thickness = qMax(1, qRound(face.lineThickness() * grow));
             painter.fillRect(QRectF(left + positions.at(line.underline).x(), y,
-                                    advances.at(line.underline).x() + bold, thickness),
+                                    laid.advances.at(line.underline) + bold, thickness),
                              ink);
         }
         top += lineHeight;
@@ -297,12 +316,13 @@ const TextStyle::Strike &TextStyle::strikeFor(qreal ratio) const
 }
 
 // Where the strike is the 1× one and the ratio a whole number, Qt's own 1× drawing is repeated
-// pixel for pixel instead, as the pictures are.
-bool TextStyle::drawsWithStrike(const Strike &strike, qreal ratio) const
+// pixel for pixel instead, as the pictures are; but not for arrows, which Qt would take from
+// another face, and whose pixels are drawn with the strike.
+bool TextStyle::drawsWithStrike(const Strike &strike, qreal ratio, bool arrows) const
 {
     return strike.font.isValid() &&
-           !(qRound(strike.font.ascent() + strike.font.descent()) == qRound(m_height) &&
-             strike.factor == ratio);
+           (arrows || !(qRound(strike.font.ascent() + strike.font.descent()) == qRound(m_height) &&
+                        strike.factor == ratio));
 }
 
 void TextStyle::drawText(QPainter *painter, const QRect &rect, int flags, const QString &text) const
@@ -320,9 +340,7 @@ void TextStyle::drawText(QPainter *painter, const QRect &rect, int flags, const 
     const Strike &strike = strikeFor(ratio);
     const QList<Line> lines = breakLines(text, flags, painter->font(), rect);
     QImage image;
-    // Arrows in the text: the strike at every ratio, as their pixels are drawn there.
-    if ((drawsWithStrike(strike, ratio) || (arrows && strike.font.isValid())) &&
-        hasGlyphs(strike.font, lines)) {
+    if (drawsWithStrike(strike, ratio, arrows) && hasGlyphs(strike.font, lines)) {
         const int factor = strike.factor;
         image = QImage((size.width() + factor - 1) / factor, (size.height() + factor - 1) / factor,
                        QImage::Format_ARGB32_Premultiplied);
@@ -357,17 +375,10 @@ qreal TextStyle::drawnWidth(const QPainter &painter, const QString &line) const
     const bool arrows = hasArrows(line);
     if ((ratio != 1 || arrows) && painter.fontInfo().family() == m_family) {
         const Strike &strike = strikeFor(ratio);
-        if ((drawsWithStrike(strike, ratio) || (arrows && strike.font.isValid())) &&
-            hasGlyphs(strike.font, {Line{line}})) {
-            const Arrow arrow = arrowFor(strike.font);
-            const QList<QPointF> advances =
-                strike.font.advancesForGlyphIndexes(strike.font.glyphIndexesForString(line));
-            qreal width = 0;
-            for (qsizetype i = 0; i < advances.size(); ++i)
-                width += advances.size() == line.size() && isArrow(line.at(i))
-                             ? arrow.advance(line.at(i))
-                             : qRound(advances.at(i).x());
-            return width * strike.factor / ratio;
+        if (drawsWithStrike(strike, ratio, arrows) && hasGlyphs(strike.font, {Line{line}})) {
+            const QList<int> advances = layOut(strike.font, arrowFor(strike.font), line).advances;
+            const int width = std::accumulate(advances.begin(), advances.end(), 0);
+            return qreal(width) * strike.factor / ratio;
         }
     }
     return QFontMetricsF(painter.font()).horizontalAdvance(line);

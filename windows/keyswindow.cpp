@@ -2,9 +2,9 @@
 
 #include <QPushButton>
 
+#include "platform/accessibletree.h"
 #include "platform/handler.h"
 #include "platform/look.h"
-#include "platform/accessibletree.h"
 #include "platform/system.h"
 #include "platform/twips.h"
 #include "windows/keytable.h"
