@@ -1,5 +1,5 @@
-#include "platform/pump.h"
-#include "platform/system.h"
+#include "desktop/pump.h"
+#include "desktop/system.h"
 #include "play/form1.h"
 #include "play/tray.h"
 

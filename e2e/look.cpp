@@ -15,9 +15,9 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include "desktop/language.h"
+#include "desktop/system.h"
 #include "halloffame/form2.h"
-#include "platform/language.h"
-#include "platform/system.h"
 #include "play/form1.h"
 #include "shotreader.h"
 #include "windows/form3.h"

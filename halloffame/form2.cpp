@@ -2,16 +2,16 @@
 
 #include <QPushButton>
 
+#include "accessibility/accessibletree.h"
 #include "art/artwork.h"
+#include "controls/label.h"
+#include "controls/picturebox.h"
+#include "controls/shape.h"
+#include "desktop/handler.h"
+#include "desktop/system.h"
+#include "desktop/twips.h"
 #include "halloffame/hiscores.h"
-#include "platform/accessibletree.h"
-#include "platform/handler.h"
-#include "platform/label.h"
-#include "platform/look.h"
-#include "platform/picturebox.h"
-#include "platform/shape.h"
-#include "platform/system.h"
-#include "platform/twips.h"
+#include "look/look.h"
 
 namespace {
 

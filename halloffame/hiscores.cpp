@@ -4,10 +4,8 @@
 #include <limits>
 #include <optional>
 
-#include <QCoreApplication>
-
-#include "platform/settings.h"
-#include "platform/system.h"
+#include "desktop/settings.h"
+#include "desktop/system.h"
 
 namespace Module1 {
 
@@ -108,12 +106,11 @@ void ResetHiScores()
     writeOrKeepUnsaved(defaultTable());
 }
 
-bool SaveHiScoreEntry(const QString &sName, const QString &sScore, int *index)
+bool SaveHiScoreEntry(const QString &sName, const QString &sScore, const QString &defaultName,
+                      int *index)
 {
     const qint32 n = ScoreValue(sScore);
-    // The name offered in the name prompt, in the player's language; kept as it is from then on.
-    const HiScoreEntry entry{
-        sName.isEmpty() ? QCoreApplication::translate("Form1", "Guest") : sName, sScore};
+    const HiScoreEntry entry{sName.isEmpty() ? defaultName : sName, sScore};
     int slot = 0;
     for (int i = 9; i >= 1; --i) {
         HiScoreTable[i] = HiScoreTable[i - 1];

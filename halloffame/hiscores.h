@@ -24,10 +24,12 @@ void LoadHiScores();
 // Writes the default table to the store; the table in memory is left as it is.
 void ResetHiScores();
 
-// Enters a name and a total at their rank in HiScoreTable (an empty name becomes "Guest")
-// and writes all twenty values; `index`, if given, receives the index the entry took. False
-// when the store could not be written; the table in memory holds the entry all the same.
-bool SaveHiScoreEntry(const QString &sName, const QString &sScore, int *index = nullptr);
+// Enters a name and a total at their rank in HiScoreTable and writes all twenty values; an empty
+// name becomes `defaultName`, the caller's (an empty name would read as a table never written).
+// `index`, if given, receives the index the entry took. False when the store could not be
+// written; the table in memory holds the entry all the same.
+bool SaveHiScoreEntry(const QString &sName, const QString &sScore, const QString &defaultName,
+                      int *index = nullptr);
 
 // The one rule by which a score text becomes a number for comparing.
 qint32 ScoreValue(const QString &score);

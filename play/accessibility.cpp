@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "platform/accessibletree.h"
-#include "platform/announcer.h"
+#include "accessibility/accessibletree.h"
+#include "accessibility/announcer.h"
 #include "play/tray.h"
 #include "rules/dice.h"
 #include "rules/scoreslots.h"

@@ -1,8 +1,8 @@
 #include "play/form1.h"
 
+#include "desktop/system.h"
 #include "halloffame/form2.h"
 #include "halloffame/hiscores.h"
-#include "platform/system.h"
 #include "play/tray.h"
 #include "windows/form3.h"
 #include "windows/form4.h"
@@ -71,6 +71,6 @@ int Form1::SaveHiScore(const QString &sName, const QString &sScore)
     // A store that cannot be written does not stop the game: the entry stays in the table
     // for this run and the hall of fame window shows it.
     int index = 0;
-    Module1::SaveHiScoreEntry(sName, sScore, &index);
+    Module1::SaveHiScoreEntry(sName, sScore, DefaultName(), &index);
     return index;
 }

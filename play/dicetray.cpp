@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 
-#include "platform/pump.h"
+#include "desktop/pump.h"
 #include "play/form1.h"
 #include "play/randomsource.h"
 #include "rules/dice.h"

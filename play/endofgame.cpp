@@ -2,9 +2,9 @@
 
 #include <QPushButton>
 
+#include "accessibility/announcer.h"
+#include "desktop/system.h"
 #include "halloffame/hiscores.h"
-#include "platform/announcer.h"
-#include "platform/system.h"
 #include "play/tray.h"
 
 // The closing stretch of the scoring click that closed the last category.

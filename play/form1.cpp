@@ -2,9 +2,9 @@
 
 #include <QCloseEvent>
 
-#include "platform/handler.h"
-#include "platform/pump.h"
-#include "platform/system.h"
+#include "desktop/handler.h"
+#include "desktop/pump.h"
+#include "desktop/system.h"
 
 Form1::Form1(QWidget *parent) : QWidget(parent)
 {

@@ -4,10 +4,10 @@
 
 #include <array>
 
-#include "platform/frame.h"
-#include "platform/label.h"
-#include "platform/picturebox.h"
-#include "platform/shape.h"
+#include "controls/frame.h"
+#include "controls/label.h"
+#include "controls/picturebox.h"
+#include "controls/shape.h"
 
 class Announcer;
 class QPushButton;

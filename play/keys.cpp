@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "platform/handler.h"
-#include "platform/system.h"
+#include "desktop/handler.h"
+#include "desktop/system.h"
 #include "rules/scoreslots.h"
 #include "windows/keytable.h"
 

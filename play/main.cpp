@@ -1,8 +1,8 @@
 #include <QApplication>
 
-#include "platform/language.h"
-#include "platform/pump.h"
-#include "platform/system.h"
+#include "desktop/language.h"
+#include "desktop/pump.h"
+#include "desktop/system.h"
 #include "play/form1.h"
 
 int main(int argc, char *argv[])

@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 
+#include "desktop/handler.h"
+#include "desktop/pump.h"
+#include "desktop/system.h"
 #include "halloffame/hiscores.h"
-#include "platform/handler.h"
-#include "platform/pump.h"
-#include "platform/system.h"
 #include "play/randomsource.h"
 #include "play/tray.h"
 #include "play/version.h"

@@ -9,12 +9,12 @@
 #   cmake -DFILES=<file>... -P onedoor.cmake         checks those files
 #
 # A plain connect(), a timer's or a queued call's lambda, is not allowed at all, but in the door
-# itself (platform/handler.h). An override of such a function must run its body inside
+# itself (desktop/handler.h). An override of such a function must run its body inside
 # RunHandler, unless the comment just above it says "Runs no handler" and why: it pumps nothing
 # and opens no window, so no unwind can pass it. A body so excused must not call a handler (a
 # name such as Command1_Click or Form_Load), pump, or open a window.
 if(NOT FILES)
-    set(folders rules art platform halloffame windows play)
+    set(folders rules art look accessibility desktop controls halloffame windows play)
     set(globs "")
     foreach(folder IN LISTS folders)
         list(APPEND globs ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.h)
@@ -40,7 +40,7 @@ foreach(source ${FILES})
     set(depth 0)
     set(body "")
     set(door OFF)
-    if(source MATCHES "/platform/handler\\.h$")
+    if(source MATCHES "/desktop/handler\\.h$")
         set(door ON)
     endif()
     foreach(line IN LISTS lines)

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/pump.h"
+#include "desktop/pump.h"
 #include "play/form1.h"
 #include "play/tray.h"
 

@@ -20,8 +20,8 @@
 #include <iostream>
 #include <string>
 
+#include "desktop/system.h"
 #include "halloffame/hiscores.h"
-#include "platform/system.h"
 
 using Module1::HiScoreTable;
 
@@ -46,8 +46,8 @@ QString churnScore(qint64 generation, int rank)
         // Ranks 2 to 10 are in memory; the save puts rank 1 on top and writes all ten.
         for (int r = 2; r <= 10; ++r)
             HiScoreTable[r - 2] = {churnName(generation, r, padding), churnScore(generation, r)};
-        if (Module1::SaveHiScoreEntry(churnName(generation, 1, padding),
-                                      churnScore(generation, 1))) {
+        if (Module1::SaveHiScoreEntry(churnName(generation, 1, padding), churnScore(generation, 1),
+                                      QStringLiteral("Guest"))) {
             std::printf("saved %lld\n", static_cast<long long>(generation));
             std::fflush(stdout);
         }
@@ -73,7 +73,8 @@ int race(const QString &name, bool top)
     }
     const qint32 score = Module1::ScoreValue(HiScoreTable[top ? 0 : 9].Score) + 1;
     const qint64 began = now();
-    const bool saved = Module1::SaveHiScoreEntry(name, QString::number(score));
+    const bool saved =
+        Module1::SaveHiScoreEntry(name, QString::number(score), QStringLiteral("Guest"));
     const qint64 ended = now();
     std::printf("%d %lld %lld\n", saved ? 1 : 0, static_cast<long long>(began),
                 static_cast<long long>(ended));

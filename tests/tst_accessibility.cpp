@@ -10,10 +10,10 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include "accessibility/announcer.h"
+#include "desktop/language.h"
+#include "desktop/pump.h"
 #include "lastturn.h"
-#include "platform/announcer.h"
-#include "platform/language.h"
-#include "platform/pump.h"
 #include "play/form1.h"
 #include "play/tray.h"
 #include "playsupport.h"

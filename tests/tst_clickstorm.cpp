@@ -4,9 +4,9 @@
 #include <QTest>
 
 #include "clickstorm.h"
+#include "desktop/pump.h"
 #include "halloffame/form2.h"
 #include "halloffame/hiscores.h"
-#include "platform/pump.h"
 #include "play/form1.h"
 #include "play/randomsource.h"
 #include "play/tray.h"

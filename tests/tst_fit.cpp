@@ -6,13 +6,13 @@
 #include <QTest>
 #include <QTextLayout>
 
+#include "controls/frame.h"
+#include "controls/label.h"
+#include "controls/picturebox.h"
+#include "desktop/language.h"
+#include "desktop/system.h"
 #include "halloffame/form2.h"
-#include "platform/frame.h"
-#include "platform/label.h"
-#include "platform/language.h"
-#include "platform/picturebox.h"
-#include "platform/system.h"
-#include "platform/textstyle.h"
+#include "look/textstyle.h"
 #include "play/form1.h"
 #include "rules/scoreslots.h"
 #include "testsupport.h"

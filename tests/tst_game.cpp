@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "art/artwork.h"
+#include "desktop/pump.h"
 #include "faces.h"
 #include "halloffame/hiscores.h"
-#include "platform/pump.h"
 #include "play/form1.h"
 #include "play/randomsource.h"
 #include "play/tray.h"

@@ -12,12 +12,12 @@
 #include <functional>
 #include <memory>
 
+#include "controls/label.h"
+#include "desktop/pump.h"
+#include "desktop/system.h"
+#include "desktop/twips.h"
 #include "halloffame/form2.h"
 #include "halloffame/hiscores.h"
-#include "platform/label.h"
-#include "platform/pump.h"
-#include "platform/system.h"
-#include "platform/twips.h"
 #include "storetables.h"
 #include "testsupport.h"
 
@@ -155,7 +155,8 @@ void TestHallOfFameWindow::resetAsksFirst()
 {
     QFETCH(bool, yes);
     Module1::LoadHiScores();
-    Module1::SaveHiScoreEntry(QStringLiteral("Ann"), QStringLiteral("400"));
+    Module1::SaveHiScoreEntry(QStringLiteral("Ann"), QStringLiteral("400"),
+                              QStringLiteral("Guest"));
     QWidget main;
     Form2 form(&main);
     form.show();
@@ -231,7 +232,7 @@ void TestHallOfFameWindow::longNameIsCutWithItsWholeInTheTooltip()
 {
     Module1::LoadHiScores();
     const QString name = QStringLiteral("<i>Maximilian</i> ") + QString(40, QLatin1Char('W'));
-    Module1::SaveHiScoreEntry(name, QStringLiteral("400"));
+    Module1::SaveHiScoreEntry(name, QStringLiteral("400"), QStringLiteral("Guest"));
     QWidget main;
     Form2 form(&main);
     QCOMPARE(form.lblName[0]->caption(), name);
@@ -257,7 +258,7 @@ void TestHallOfFameWindow::screenReaderReadsRowsWhole()
     Module1::LoadHiScores();
     const QString name = QStringLiteral("<i>Max</i> %1 %2 ") + QString(40, QLatin1Char('W'));
     int index = -1;
-    Module1::SaveHiScoreEntry(name, QStringLiteral("400"), &index);
+    Module1::SaveHiScoreEntry(name, QStringLiteral("400"), QStringLiteral("Guest"), &index);
     QCOMPARE(index, 0);
     QWidget main;
     Form2 form(&main);
@@ -412,7 +413,8 @@ void TestHallOfFameWindow::opensOnHostileFiles()
         QCOMPARE(form.lblName[0]->text(), name);
         QCOMPARE(form.lblScore[0]->text(), score);
     }
-    Module1::SaveHiScoreEntry(QStringLiteral("Zed"), QStringLiteral("2000000"));
+    Module1::SaveHiScoreEntry(QStringLiteral("Zed"), QStringLiteral("2000000"),
+                              QStringLiteral("Guest"));
     Form2 form(&main);
     QCOMPARE(form.lblName[0]->text(), QStringLiteral("Zed"));
     QCOMPARE(form.lblName[1]->text(), name);

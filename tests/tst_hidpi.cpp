@@ -12,11 +12,11 @@
 #include <memory>
 
 #include "art/artwork.h"
+#include "controls/frame.h"
+#include "controls/label.h"
+#include "desktop/system.h"
 #include "halloffame/form2.h"
 #include "halloffame/hiscores.h"
-#include "platform/frame.h"
-#include "platform/label.h"
-#include "platform/system.h"
 #include "play/form1.h"
 #include "testsupport.h"
 #include "windows/form3.h"

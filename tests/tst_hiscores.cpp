@@ -6,8 +6,8 @@
 
 #include <memory>
 
+#include "desktop/system.h"
 #include "halloffame/hiscores.h"
-#include "platform/system.h"
 #include "storetables.h"
 #include "testsupport.h"
 
@@ -98,7 +98,8 @@ private Q_SLOTS:
         QCOMPARE(HiScoreTable[3].Score, text);
 
         // Written back with a new entry, each reads as the same text.
-        QVERIFY(Module1::SaveHiScoreEntry(QStringLiteral("Ann"), QStringLiteral("1000")));
+        QVERIFY(Module1::SaveHiScoreEntry(QStringLiteral("Ann"), QStringLiteral("1000"),
+                                          QStringLiteral("Guest")));
         const Table written = HiScoreTable;
         QCOMPARE(written[1].Name, text);
         QCOMPARE(written[4].Score, text);
@@ -113,7 +114,8 @@ private Q_SLOTS:
         const QByteArray malformed = "[Other\nno equals sign here\n";
         writeFile(file(), malformed + "[HiScores]\nNAME01=Ann\nSCORE01=500\n");
         Module1::LoadHiScores();
-        QVERIFY(Module1::SaveHiScoreEntry(QStringLiteral("Bob"), QStringLiteral("400")));
+        QVERIFY(Module1::SaveHiScoreEntry(QStringLiteral("Bob"), QStringLiteral("400"),
+                                          QStringLiteral("Guest")));
         QCOMPARE(onDisk()[1].Name, QStringLiteral("Bob"));
 
         // Another copy of the game writes its own table meanwhile, bigger so the change shows.
@@ -149,7 +151,8 @@ private Q_SLOTS:
 
         Module1::LoadHiScores();
         QCOMPARE(HiScoreTable[0], (Module1::HiScoreEntry{"Ann", "500"}));
-        QVERIFY(!Module1::SaveHiScoreEntry(QStringLiteral("Bob"), QStringLiteral("400")));
+        QVERIFY(!Module1::SaveHiScoreEntry(QStringLiteral("Bob"), QStringLiteral("400"),
+                                           QStringLiteral("Guest")));
         QCOMPARE(contentOf(file()), before);
         // Kept for the rest of the run, and written once the file can be replaced.
         Module1::LoadHiScores();
@@ -177,7 +180,7 @@ private Q_SLOTS:
         QFETCH(QString, score);
         QFETCH(int, rank);
         Module1::LoadHiScores();
-        QVERIFY(Module1::SaveHiScoreEntry(QStringLiteral("Ann"), score));
+        QVERIFY(Module1::SaveHiScoreEntry(QStringLiteral("Ann"), score, QStringLiteral("Guest")));
 
         const Table expected = insertedAt(defaults(), rank, {QStringLiteral("Ann"), score});
         QCOMPARE(HiScoreTable, expected);
@@ -187,7 +190,8 @@ private Q_SLOTS:
     void resetLeavesTableInMemory()
     {
         Module1::LoadHiScores();
-        QVERIFY(Module1::SaveHiScoreEntry(QStringLiteral("Ann"), QStringLiteral("400")));
+        QVERIFY(Module1::SaveHiScoreEntry(QStringLiteral("Ann"), QStringLiteral("400"),
+                                          QStringLiteral("Guest")));
         const Table withAnn = HiScoreTable;
         Module1::ResetHiScores();
         QCOMPARE(HiScoreTable, withAnn);
@@ -269,7 +273,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, stored);
         Module1::LoadHiScores();
-        QVERIFY(Module1::SaveHiScoreEntry(typed, QStringLiteral("400")));
+        QVERIFY(Module1::SaveHiScoreEntry(typed, QStringLiteral("400"), QStringLiteral("Guest")));
         const Table written = HiScoreTable;
         QCOMPARE(written[0].Name, stored);
         reloadFromDisk();
@@ -284,7 +288,8 @@ private Q_SLOTS:
 
         Module1::LoadHiScores();
         QCOMPARE(HiScoreTable, defaults());
-        QVERIFY(!Module1::SaveHiScoreEntry(QStringLiteral("Ann"), QStringLiteral("400")));
+        QVERIFY(!Module1::SaveHiScoreEntry(QStringLiteral("Ann"), QStringLiteral("400"),
+                                           QStringLiteral("Guest")));
         QCOMPARE(HiScoreTable[0].Name, QStringLiteral("Ann"));
         // Opening the hall of fame loads again; the entry must still be there.
         Module1::LoadHiScores();

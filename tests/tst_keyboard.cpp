@@ -5,9 +5,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "desktop/pump.h"
 #include "halloffame/hiscores.h"
 #include "lastturn.h"
-#include "platform/pump.h"
 #include "play/form1.h"
 #include "play/tray.h"
 #include "playsupport.h"

@@ -4,16 +4,15 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
 
+#include "accessibility/announcer.h"
+#include "controls/frame.h"
+#include "desktop/language.h"
+#include "desktop/system.h"
 #include "everywindow.h"
 #include "halloffame/hiscores.h"
-#include "platform/announcer.h"
-#include "platform/frame.h"
-#include "platform/language.h"
-#include "platform/system.h"
 #include "testsupport.h"
 
 // The game in the player's language: which language it takes from the desktop, Qt's own
@@ -139,7 +138,7 @@ void TestLanguages::languageFromTheDesktop()
     const ThrowAwaySettings settings;
     Module1::LoadHiScores();
     int index = -1;
-    Module1::SaveHiScoreEntry(QString(), QStringLiteral("1000"), &index);
+    Module1::SaveHiScoreEntry(QString(), QStringLiteral("1000"), Form1::DefaultName(), &index);
     QCOMPARE(index, 0);
     QCOMPARE(Module1::HiScoreTable[0].Name, Form1::DefaultName());
     QCOMPARE(Form1::DefaultName() == "Guest", taken == "en");

@@ -7,11 +7,11 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "desktop/handler.h"
+#include "desktop/pump.h"
+#include "desktop/system.h"
+#include "desktop/twips.h"
 #include "halloffame/form2.h"
-#include "platform/handler.h"
-#include "platform/pump.h"
-#include "platform/system.h"
-#include "platform/twips.h"
 #include "play/form1.h"
 #include "play/tray.h"
 #include "playsupport.h"

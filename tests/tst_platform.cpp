@@ -16,16 +16,16 @@
 #include <QTimer>
 #include <QToolTip>
 
-#include "platform/accessiblebutton.h"
-#include "platform/frame.h"
-#include "platform/gamestyle.h"
-#include "platform/handler.h"
-#include "platform/label.h"
-#include "platform/look.h"
-#include "platform/picturebox.h"
-#include "platform/pump.h"
-#include "platform/system.h"
-#include "platform/twips.h"
+#include "controls/accessiblebutton.h"
+#include "controls/frame.h"
+#include "controls/label.h"
+#include "controls/picturebox.h"
+#include "desktop/handler.h"
+#include "desktop/pump.h"
+#include "desktop/system.h"
+#include "desktop/twips.h"
+#include "look/gamestyle.h"
+#include "look/look.h"
 #include "testsupport.h"
 
 class TestPlatform : public QObject {

@@ -10,8 +10,8 @@
 #include <chrono>
 #include <random>
 
+#include "desktop/system.h"
 #include "halloffame/hiscores.h"
-#include "platform/system.h"
 #include "storetables.h"
 #include "testsupport.h"
 

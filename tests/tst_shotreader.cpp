@@ -3,9 +3,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "desktop/system.h"
 #include "halloffame/form2.h"
 #include "halloffame/hiscores.h"
-#include "platform/system.h"
 #include "play/form1.h"
 #include "play/tray.h"
 #include "shotreader.h"
@@ -203,7 +203,8 @@ void TestShotReader::readsTheHallOfFame()
     ThrowAwaySettings settings;
     Platform::SetAppTitle(QStringLiteral("Pipquin"));
     Module1::LoadHiScores();
-    Module1::SaveHiScoreEntry(QStringLiteral("Zoë"), QStringLiteral("250"));
+    Module1::SaveHiScoreEntry(QStringLiteral("Zoë"), QStringLiteral("250"),
+                              QStringLiteral("Guest"));
     Form2 game;
     game.MarkEntry(marked);
 

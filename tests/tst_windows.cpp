@@ -15,8 +15,8 @@
 #include <type_traits>
 
 #include "art/artwork.h"
-#include "platform/pump.h"
-#include "platform/system.h"
+#include "desktop/pump.h"
+#include "desktop/system.h"
 #include "testsupport.h"
 #include "windows/form3.h"
 #include "windows/form4.h"

@@ -3,12 +3,12 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include "accessibility/accessibletree.h"
 #include "art/artwork.h"
-#include "platform/accessibletree.h"
-#include "platform/handler.h"
-#include "platform/look.h"
-#include "platform/system.h"
-#include "platform/twips.h"
+#include "desktop/handler.h"
+#include "desktop/system.h"
+#include "desktop/twips.h"
+#include "look/look.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <QMargins>
 
-#include "platform/label.h"
-#include "platform/picturebox.h"
+#include "controls/label.h"
+#include "controls/picturebox.h"
 
 class QPushButton;
 

@@ -4,11 +4,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "accessibility/accessibletree.h"
 #include "art/artwork.h"
-#include "platform/accessibletree.h"
-#include "platform/look.h"
-#include "platform/system.h"
-#include "platform/twips.h"
+#include "desktop/system.h"
+#include "desktop/twips.h"
+#include "look/look.h"
 
 namespace {
 

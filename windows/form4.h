@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QPixmap>
 
-#include "platform/label.h"
+#include "controls/label.h"
 
 // The about window: a borderless photograph with two credit lines. A press of any mouse
 // button anywhere on it closes it, and so do Enter, Space and Escape.

@@ -2,11 +2,11 @@
 
 #include <QPushButton>
 
-#include "platform/accessibletree.h"
-#include "platform/handler.h"
-#include "platform/look.h"
-#include "platform/system.h"
-#include "platform/twips.h"
+#include "accessibility/accessibletree.h"
+#include "desktop/handler.h"
+#include "desktop/system.h"
+#include "desktop/twips.h"
+#include "look/look.h"
 #include "windows/keytable.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QList>
 
-#include "platform/label.h"
+#include "controls/label.h"
 
 class QPushButton;
 

@@ -1,14 +1,12 @@
-#include "platform/clickable.h"
+#include "controls/clickable.h"
 
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "platform/accessibletree.h"
-
 Clickable::Clickable(QWidget *control, ClickRole role) : m_control(control), m_clickRole(role)
 {
     if (role != ClickRole::None)
-        Platform::UseAccessibleViews();
+        Platform::UseAccessibleButtons();
 }
 
 void Clickable::click()

@@ -1,4 +1,4 @@
-#include "platform/shape.h"
+#include "controls/shape.h"
 
 #include <QPainter>
 

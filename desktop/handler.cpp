@@ -1,4 +1,4 @@
-#include "platform/handler.h"
+#include "desktop/handler.h"
 
 #include <QApplication>
 #include <QWidget>

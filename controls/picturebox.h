@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "platform/clickable.h"
+#include "controls/clickable.h"
 
 // A picture object. Controls that are given the same Picture share it; pictures are told
 // apart by identity (the object), never by their pixels.

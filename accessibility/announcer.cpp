@@ -1,8 +1,8 @@
-#include "platform/announcer.h"
+#include "accessibility/announcer.h"
 
 #include <QAccessibleWidget>
 
-#include "platform/accessibletree.h"
+#include "accessibility/accessibletree.h"
 
 namespace {
 
@@ -30,18 +30,22 @@ public:
     }
 };
 
-} // namespace
-
-QAccessibleInterface *Platform::AccessibleNewsFor(QObject *object)
+QAccessibleInterface *newsFor(const QString &, QObject *object)
 {
     if (auto *announcer = qobject_cast<Announcer *>(object))
         return new AccessibleNews(announcer);
     return nullptr;
 }
 
+} // namespace
+
 Announcer::Announcer(QWidget *window) : QWidget(window)
 {
-    Platform::UseAccessibleViews();
+    static const bool installed = [] {
+        QAccessible::installFactory(newsFor);
+        return true;
+    }();
+    Q_UNUSED(installed);
     resize(0, 0);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

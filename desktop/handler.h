@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QWidget>
 
-#include "platform/pump.h"
+#include "desktop/pump.h"
 
 namespace Platform {
 

@@ -1,4 +1,4 @@
-#include "platform/language.h"
+#include "desktop/language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,11 +1,11 @@
-#include "platform/gamestyle.h"
+#include "look/gamestyle.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QIcon>
 #include <QLabel>
 
-#include "platform/look.h"
+#include "look/look.h"
 
 GameStyle::GameStyle(QStyle *base) : QProxyStyle(base) {}
 

@@ -1,10 +1,10 @@
-#include "platform/frame.h"
+#include "controls/frame.h"
 
 #include <QPainter>
 #include <QStyle>
 #include <QtMath>
 
-#include "platform/textstyle.h"
+#include "look/textstyle.h"
 
 Frame::Frame(const QString &caption, QWidget *parent) : QWidget(parent), m_caption(caption)
 {

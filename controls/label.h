@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "platform/clickable.h"
+#include "controls/clickable.h"
 
 // Colours are 32-bit values as the game stores and compares them: red in the low byte,
 // then green, then blue. Black is 0. Values with the top bit set name a system colour.

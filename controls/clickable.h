@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/accessiblebutton.h"
+#include "controls/accessiblebutton.h"
 
 class QMouseEvent;
 class QWidget;

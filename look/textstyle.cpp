@@ -1,4 +1,4 @@
-#include "platform/textstyle.h"
+#include "look/textstyle.h"
 
 #include <QApplication>
 #include <QFontDatabase>

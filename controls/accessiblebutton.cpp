@@ -1,12 +1,12 @@
-#include "platform/accessiblebutton.h"
+#include "controls/accessiblebutton.h"
 
 #include <QAccessibleWidget>
 
 #include <type_traits>
 
-#include "platform/handler.h"
-#include "platform/label.h"
-#include "platform/picturebox.h"
+#include "controls/label.h"
+#include "controls/picturebox.h"
+#include "desktop/handler.h"
 
 namespace {
 
@@ -64,13 +64,22 @@ private:
     }
 };
 
-} // namespace
-
-QAccessibleInterface *Platform::AccessibleButtonFor(QObject *object)
+QAccessibleInterface *buttonFor(const QString &, QObject *object)
 {
     if (auto *label = qobject_cast<Label *>(object); label && label->clickRole() != ClickRole::None)
         return new AccessibleButton<Label>(label);
     if (auto *box = qobject_cast<PictureBox *>(object); box && box->clickRole() != ClickRole::None)
         return new AccessibleButton<PictureBox>(box);
     return nullptr;
+}
+
+} // namespace
+
+void Platform::UseAccessibleButtons()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(buttonFor);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }

@@ -4,9 +4,9 @@
 #include <QWidget>
 
 // What assistive technology (a screen reader) sees of the game's windows: windows and frames
-// with a role and only the children worth reading. The one factory of the game's accessible
-// views lives here: the windows and frames, the controls that take clicks
-// (accessiblebutton.*) and the news (announcer.*).
+// with a role and only the children worth reading, and the name prompt's line edit. The news
+// (announcer.*) and the controls that take clicks (controls/accessiblebutton.*) install views
+// of their own.
 
 namespace Platform {
 

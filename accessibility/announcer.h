@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-class QAccessibleInterface;
-
 // News for a screen reader: what changes where the keys do not act (a roll, a hold, a score).
 // The announcer is a notification, a line in the window that is never drawn: it shows itself
 // anew with each news, and a screen reader reads a notification out as it shows, while the
@@ -21,10 +19,3 @@ public:
 private:
     QString m_news;
 };
-
-namespace Platform {
-
-// The view of an Announcer, for the one factory (accessibletree.cpp); null for anything else.
-QAccessibleInterface *AccessibleNewsFor(QObject *object);
-
-} // namespace Platform

@@ -1,4 +1,4 @@
-#include "platform/pump.h"
+#include "desktop/pump.h"
 
 #include <QCoreApplication>
 

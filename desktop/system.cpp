@@ -1,4 +1,4 @@
-#include "platform/system.h"
+#include "desktop/system.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -18,12 +18,12 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "platform/accessibletree.h"
-#include "platform/gamestyle.h"
-#include "platform/look.h"
-#include "platform/pump.h"
-#include "platform/textstyle.h"
-#include "platform/twips.h"
+#include "accessibility/accessibletree.h"
+#include "desktop/pump.h"
+#include "desktop/twips.h"
+#include "look/gamestyle.h"
+#include "look/look.h"
+#include "look/textstyle.h"
 
 namespace Platform {
 

@@ -9,13 +9,10 @@
 // the first view it makes of an object, and setting a label's text already makes one.
 enum class ClickRole { None, Button, Toggle };
 
-class QAccessibleInterface;
-class QObject;
-
 namespace Platform {
 
-// The view of a Label or PictureBox that takes clicks, for the one factory (accessibletree.cpp);
-// null for anything else.
-QAccessibleInterface *AccessibleButtonFor(QObject *object);
+// Lets assistive technology see a Label or PictureBox that takes clicks as such; every control
+// calls it when it is made with a role, before Qt can make a view of its own of it.
+void UseAccessibleButtons();
 
 } // namespace Platform

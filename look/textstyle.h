@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "platform/gamestyle.h"
+#include "look/gamestyle.h"
 
 // Qt hands the plain text of labels, buttons, tool tips and message boxes to the style. This
 // one draws the game's face there at every device pixel ratio. The face is a bitmap face with

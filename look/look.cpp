@@ -1,4 +1,4 @@
-#include "platform/look.h"
+#include "look/look.h"
 
 #include <QWidget>
 

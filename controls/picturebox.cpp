@@ -1,4 +1,4 @@
-#include "platform/picturebox.h"
+#include "controls/picturebox.h"
 
 #include <QAccessible>
 #include <QMouseEvent>

@@ -1,10 +1,8 @@
-#include "platform/accessibletree.h"
+#include "accessibility/accessibletree.h"
 
 #include <QAccessibleWidget>
 
-#include "platform/accessiblebutton.h"
-#include "platform/accessiblelineedit.h"
-#include "platform/announcer.h"
+#include "accessibility/accessiblelineedit.h"
 
 namespace {
 
@@ -79,10 +77,6 @@ private:
 
 QAccessibleInterface *makeInterface(const QString &, QObject *object)
 {
-    if (QAccessibleInterface *news = Platform::AccessibleNewsFor(object))
-        return news;
-    if (QAccessibleInterface *button = Platform::AccessibleButtonFor(object))
-        return button;
     if (QAccessibleInterface *edit = Platform::AccessibleLineEditFor(object))
         return edit;
     auto *widget = qobject_cast<QWidget *>(object);

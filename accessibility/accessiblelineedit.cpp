@@ -1,4 +1,4 @@
-#include "platform/accessiblelineedit.h"
+#include "accessibility/accessiblelineedit.h"
 
 #include <QAccessibleWidget>
 #include <QLineEdit>

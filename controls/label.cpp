@@ -1,6 +1,5 @@
-#include "platform/label.h"
+#include "controls/label.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
@@ -10,8 +9,8 @@
 #include <QTextLayout>
 #include <QtMath>
 
-#include "platform/look.h"
-#include "platform/textstyle.h"
+#include "look/look.h"
+#include "look/textstyle.h"
 
 QColor ToQColor(Colour colour)
 {
