@@ -1,6 +1,10 @@
 #include "desktop/settings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -20,7 +24,7 @@ QString keyPath(const QString &section, const QString &key)
 }
 
 // A copy killed between creating the store's lock file and writing its id into it leaves an
-// empty lock that nobody holds, and QSettings would wait 30 s for it to age before saving.
+// empty lock that nobody holds, and QLockFile would wait 30 s for it to age before saving.
 // A live holder keeps its lock file locked, so an empty one that can be locked is dead.
 void removeDeadLock(const QString &file)
 {
@@ -84,6 +88,8 @@ QString SettingsStore::get(const QString &section, const QString &key,
                            const QString &fallback) const
 {
     const QString path = keyPath(section, key);
+    if (const auto written = m_written.constFind(path); written != m_written.constEnd())
+        return *written;
     if (!m_settings.contains(path))
         return fallback;
     const QVariant value = m_settings.value(path);
@@ -99,25 +105,52 @@ QString SettingsStore::get(const QString &section, const QString &key,
 
 void SettingsStore::set(const QString &section, const QString &key, const QString &value)
 {
-    m_settings.setValue(keyPath(section, key), value);
     m_written.insert(keyPath(section, key), value);
 }
 
+// Under the store's lock, the file is copied aside, the values written into the copy by a
+// QSettings of its own, and the copy put in place of the file in one piece (through a link, as
+// QSettings would). A write that fails leaves its values with that QSettings alone.
 bool SettingsStore::commit()
 {
     const QString file = m_settings.fileName();
-    removeDeadLock(file);
-    m_settings.sync();
-    switch (m_settings.status()) {
-    case QSettings::NoError:
-        return true;
-    case QSettings::FormatError:
-        // Met while reading a malformed part of the old file, and kept: QSettings records no
-        // later error then, so the status cannot tell how the write went. The file can.
-        return fileHolds(file, m_written);
-    default:
+    if (!QDir().mkpath(QFileInfo(file).path()))
         return false;
+    removeDeadLock(file);
+    QLockFile lock(file + QLatin1String(".lock"));
+    if (!lock.lock())
+        return false;
+    const bool exists = QFileInfo::exists(file);
+    if (exists && !QFile(file).open(QIODevice::ReadWrite))
+        return false; // read-only, or not a file
+    const QTemporaryDir folder;
+    const QString copy = folder.path() + QStringLiteral("/store.ini");
+    if (!folder.isValid() || (exists && !QFile::copy(file, copy)))
+        return false;
+    {
+        QSettings settings(copy, QSettings::IniFormat);
+        for (auto it = m_written.cbegin(); it != m_written.cend(); ++it)
+            settings.setValue(it.key(), it.value());
+        settings.sync();
+        switch (settings.status()) {
+        case QSettings::NoError:
+            break;
+        case QSettings::FormatError:
+            // Met while reading a malformed part of the old file, and kept: QSettings records no
+            // later error then, so the status cannot tell how the write went. The file can.
+            if (!fileHolds(copy, m_written))
+                return false;
+            break;
+        default:
+            return false;
+        }
     }
+    QFile written(copy);
+    QSaveFile out(file);
+    if (!written.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray content = written.readAll();
+    return out.write(content) == content.size() && out.commit();
 }
 
 } // namespace Platform

@@ -21,12 +21,16 @@ public:
     void set(const QString &section, const QString &key, const QString &value);
 
     // Writes the store to disk now. False when the write did not land; the values stay
-    // readable from this object all the same.
+    // readable from this object all the same, and go nowhere else: no store opened later on the
+    // file writes them.
     bool commit();
 
     QString fileName() const { return m_settings.fileName(); }
 
 private:
+    // Only read. QSettings keeps the values of a write that failed in a cache that every later
+    // QSettings on the same file shares, and writes them as soon as one opens on a file that
+    // takes them again, over whatever the file holds by then.
     QSettings m_settings;
     QHash<QString, QString> m_written; // by key path, since the store was opened
 };

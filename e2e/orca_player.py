@@ -56,7 +56,9 @@ WORDS = {
         "free": r"^notification Würfel %d: %s, frei\.$",
         "category": r"(%s): offen, bringt jetzt (\d+)\b",
         "stepped": r"\b%s: offen",
-        "scored": r"(%s): (\d+) Punkte? gewertet\.( Bonus von 35 erreicht\.)? Endsumme (\d+)\.",
+        # "1 Punkt", else "Punkte": the plural that the number asks for.
+        "scored": r"(%s): (\d+) (?:(?<=\b1 )Punkt|(?<!\b1 )Punkte) gewertet\."
+                  r"( Bonus von 35 erreicht\.)? Endsumme (\d+)\.",
     },
 }
 

@@ -33,11 +33,31 @@ Table defaultTable()
     return table;
 }
 
-// A table that the store should hold but could not be written, and the file it belongs to.
-// Until a write succeeds it is what LoadHiScores gives, so a failed write loses nothing.
+// Enters an entry at its rank, as SaveHiScore does; the slot it took.
+int enter(Table &table, const HiScoreEntry &entry)
+{
+    const qint32 n = ScoreValue(entry.Score);
+    int slot = 0;
+    for (int i = 9; i >= 1; --i) {
+        table[i] = table[i - 1];
+        if (n <= ScoreValue(table[i - 1].Score)) {
+            slot = i;
+            break;
+        }
+    }
+    table[slot] = entry;
+    return slot;
+}
+
+// What the store should hold but could not be written. Until a write lands, `table` stands in
+// for the store, so a failed write loses nothing from view. Written later, it goes only where
+// the store still holds `base`: a table written there meanwhile, by another copy of the game,
+// is newer, and takes the entries made here instead of being written over.
 struct Unsaved {
     QString file;
     Table table;
+    Table base;                  // what the store held when the first of these writes failed
+    QList<HiScoreEntry> entries; // entered since then, oldest first; a reset clears them
 };
 std::optional<Unsaved> unsaved;
 
@@ -47,35 +67,78 @@ Platform::SettingsStore openStore()
     return Platform::SettingsStore(Platform::AppTitle());
 }
 
+// The table the store holds, read as LoadHiScores reads it: none (NAME01 empty) is the
+// default table.
+Table stored()
+{
+    const Platform::SettingsStore store = openStore();
+    if (store.get(Section, nameKey(1)).isEmpty())
+        return defaultTable();
+    Table table;
+    for (int r = 1; r <= 10; ++r)
+        table[r - 1] = {store.get(Section, nameKey(r)), store.get(Section, scoreKey(r))};
+    return table;
+}
+
 // All twenty values in one commit: the file is replaced whole, so it never holds half a table.
-// A table that cannot be written is kept as the unsaved one, one that lands clears it.
-bool writeOrKeepUnsaved(const Table &table)
+bool write(const Table &table)
 {
     Platform::SettingsStore store = openStore();
     for (int r = 1; r <= 10; ++r) {
         store.set(Section, nameKey(r), table[r - 1].Name);
         store.set(Section, scoreKey(r), table[r - 1].Score);
     }
-    if (store.commit()) {
-        unsaved.reset();
-        return true;
-    }
-    unsaved = Unsaved{store.fileName(), table};
-    return false;
+    return store.commit();
 }
 
-// Writes the table left over from a failed write to its store once more; one for another
-// store (the title changed) is dropped. True when a table is still unsaved afterwards.
-bool retryUnsaved()
+// True while a table is unsaved for the store in use; one for another store (the title
+// changed) is dropped.
+bool keptUnsaved()
 {
-    if (!unsaved)
-        return false;
-    if (unsaved->file != openStore().fileName()) {
+    if (unsaved && unsaved->file != openStore().fileName())
         unsaved.reset();
-        return false;
+    return unsaved.has_value();
+}
+
+// Writes the unsaved table over the table it was made from, or, where the store holds a newer
+// one, the entries made here into that, those that qualify there. The table written, or none
+// while it is still unsaved.
+std::optional<Table> writeUnsaved()
+{
+    const Table now = stored();
+    if (now != unsaved->base) {
+        Table table = now;
+        for (const HiScoreEntry &entry : std::as_const(unsaved->entries)) {
+            if (ScoreValue(entry.Score) > ScoreValue(table[9].Score))
+                enter(table, entry);
+        }
+        unsaved->base = now;
+        unsaved->table = table;
     }
-    const Table table = unsaved->table; // a copy: the write replaces what it was read from
-    return !writeOrKeepUnsaved(table);
+    if (!write(unsaved->table))
+        return std::nullopt;
+    const Table table = unsaved->table;
+    unsaved.reset();
+    return table;
+}
+
+// Writes a table that the player changed, by an entry or a reset (no entry); while an earlier
+// one is unsaved, the change joins it. The table written, or none when it is kept unsaved.
+std::optional<Table> writeOrKeepUnsaved(const Table &table,
+                                        const std::optional<HiScoreEntry> &entry)
+{
+    const bool joins = keptUnsaved();
+    if (!joins) {
+        if (write(table))
+            return table;
+        unsaved = Unsaved{openStore().fileName(), table, stored(), {}};
+    }
+    unsaved->table = table;
+    if (entry)
+        unsaved->entries << *entry;
+    else
+        unsaved->entries.clear();
+    return joins ? writeUnsaved() : std::nullopt;
 }
 
 } // namespace
@@ -83,7 +146,7 @@ bool retryUnsaved()
 void LoadHiScores()
 {
     // A table that still cannot be written stands in for what the store holds.
-    if (retryUnsaved()) {
+    if (keptUnsaved() && !writeUnsaved()) {
         HiScoreTable = unsaved->table;
         return;
     }
@@ -103,26 +166,26 @@ void LoadHiScores()
 
 void ResetHiScores()
 {
-    writeOrKeepUnsaved(defaultTable());
+    writeOrKeepUnsaved(defaultTable(), std::nullopt);
 }
 
 bool SaveHiScoreEntry(const QString &sName, const QString &sScore, const QString &defaultName,
                       int *index)
 {
-    const qint32 n = ScoreValue(sScore);
     const HiScoreEntry entry{sName.isEmpty() ? defaultName : sName, sScore};
-    int slot = 0;
-    for (int i = 9; i >= 1; --i) {
-        HiScoreTable[i] = HiScoreTable[i - 1];
-        if (n <= ScoreValue(HiScoreTable[i - 1].Score)) {
-            slot = i;
-            break;
-        }
+    Table table = HiScoreTable;
+    int slot = enter(table, entry);
+    const std::optional<Table> written = writeOrKeepUnsaved(table, entry);
+    const Table now = written ? *written : unsaved->table;
+    // Entered into a newer table than the one in memory, it may stand at another rank, or none.
+    if (now != table) {
+        const auto last = std::find(now.rbegin(), now.rend(), entry);
+        slot = last == now.rend() ? -1 : int(now.rend() - last) - 1;
     }
-    HiScoreTable[slot] = entry;
+    HiScoreTable = now;
     if (index)
         *index = slot;
-    return writeOrKeepUnsaved(HiScoreTable);
+    return written.has_value();
 }
 
 // An optional sign and one or more ASCII digits, nothing else, make a whole number, clamped

@@ -26,8 +26,10 @@ void ResetHiScores();
 
 // Enters a name and a total at their rank in HiScoreTable and writes all twenty values; an empty
 // name becomes `defaultName`, the caller's (an empty name would read as a table never written).
-// `index`, if given, receives the index the entry took. False when the store could not be
-// written; the table in memory holds the entry all the same.
+// `index`, if given, receives the index the entry took, -1 when it was entered into a newer
+// table that another copy of the game wrote while this one's was kept unsaved, and it ranks
+// there no more. False when the store could not be written; the table in memory holds the
+// entry all the same.
 bool SaveHiScoreEntry(const QString &sName, const QString &sScore, const QString &defaultName,
                       int *index = nullptr);
 

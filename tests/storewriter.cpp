@@ -11,6 +11,9 @@
 //       (microseconds) from stdin and waits for it, then enters <name> just above rank 1 or rank 10
 //       and prints when the save began and ended (steady clock, shared by all processes) and the
 //       table it wrote.
+//   storewriter <config folder> enter <name> <score>
+//       starts as the game does, loading the table, and enters <name> with <score>; exits 0
+//       when the save landed.
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -83,6 +86,12 @@ int race(const QString &name, bool top)
     return saved ? 0 : 1;
 }
 
+int enter(const QString &name, const QString &score)
+{
+    Module1::LoadHiScores();
+    return Module1::SaveHiScoreEntry(name, score, QStringLiteral("Guest")) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -95,6 +104,8 @@ int main(int argc, char *argv[])
     Platform::SetAppTitle(QStringLiteral("Pipquin"));
     if (args[2] == QLatin1String("churn"))
         churn(args[3].toLongLong(), args[4].toInt());
+    if (args[2] == QLatin1String("enter"))
+        return enter(args[3], args[4]);
     if (args[2] == QLatin1String("race"))
         return race(args[3], args[4] == QLatin1String("top"));
     return 2;

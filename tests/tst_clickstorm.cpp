@@ -175,7 +175,13 @@ StormRun runStorm(quint32 seed)
 {
     ThrowAwaySettings settings;
     const PauseUnit pauses(StormPauseUnit);
-    RollNumber = 0; // as when the program starts: the invariants look from the first pump on
+    // The module's numbers as a program starts with them, the invariants looking from the first
+    // pump on: the lamps go off before the scorecard is cleared, and a click in those pumps
+    // would see the last run's game.
+    Dice = {};
+    RollNumber = 0;
+    Module1::ClearSlots();
+    Module1::HiScoreTable = {};
     RandomSource::FixStartUpSeed(seed);
     Form1 form;
     // The captions end turns and the roll button starts rolls; New Game throws the game away,

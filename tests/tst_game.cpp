@@ -51,6 +51,8 @@ private Q_SLOTS:
     void clicksDuringTheStartUpWait();
     void dieHeldBeforeItsFirstRollScoresItsSix();
     void closedCaptionIgnoresClicks();
+    void pressTakenBackIsNoClick_data();
+    void pressTakenBackIsNoClick();
     void scoringStartsTheNextTurn();
     void scriptedGame();
     void pipquinAloneDoesNotEndTheGame();
@@ -195,6 +197,52 @@ void TestGame::closedCaptionIgnoresClicks()
     QCOMPARE(Module1::Fives, 0);
     QCOMPARE(form.lblSubScore[Category::Fives]->caption(), QStringLiteral("0"));
     QVERIFY(form.fraTopScorecard->isEnabled());
+}
+
+void TestGame::pressTakenBackIsNoClick_data()
+{
+    QTest::addColumn<bool>("die"); // else the caption "Chance"
+    QTest::addColumn<QString>("letGo");
+    QTest::addColumn<bool>("clicks");
+    for (const bool die : {true, false}) {
+        const char *what = die ? "die" : "caption";
+        QTest::addRow("%s, let go on it", what) << die << "centre" << true;
+        QTest::addRow("%s, let go on its last pixel", what) << die << "last pixel" << true;
+        QTest::addRow("%s, let go one pixel past it", what) << die << "past" << false;
+        QTest::addRow("%s, let go on the next one", what) << die << "next" << false;
+    }
+}
+
+// A press on a die or a category caption is a click only when the button is let go on it:
+// sliding off first takes it back. Qt hands the release to the control pressed, wherever it
+// is let go, as a real mouse does.
+void TestGame::pressTakenBackIsNoClick()
+{
+    QFETCH(bool, die);
+    QFETCH(QString, letGo);
+    QFETCH(bool, clicks);
+    Form1 &form = loaded();
+    QWidget *pressed =
+        die ? static_cast<QWidget *>(form.picDice[2]) : form.lblDesc[Category::Chance];
+    QWidget *next = die ? static_cast<QWidget *>(form.picDice[3]) : form.lblDesc[Category::Pipquin];
+    const QPoint centre = pressed->rect().center();
+    QPoint at = centre;
+    if (letGo == QLatin1String("last pixel"))
+        at.setX(pressed->width() - 1);
+    else if (letGo == QLatin1String("past"))
+        at.setX(pressed->width());
+    else if (letGo == QLatin1String("next"))
+        at = pressed->mapFrom(&form, next->mapTo(&form, next->rect().center()));
+    QTest::mousePress(pressed, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(pressed, Qt::LeftButton, {}, at);
+
+    if (die) {
+        QCOMPARE(lamp(form, 2), clicks ? LampHeld : LampFree);
+        QCOMPARE(lamp(form, 3), LampFree);
+    } else {
+        QCOMPARE(form.CategoryOpen(Category::Chance), !clicks);
+        QVERIFY(form.CategoryOpen(Category::Pipquin));
+    }
 }
 
 void TestGame::scoringStartsTheNextTurn()

@@ -324,11 +324,13 @@ void TestKeyboard::enterScoresOnlyWhatWasShown_data()
 {
     QTest::addColumn<QString>("after");
     QTest::addColumn<int>("shown"); // what the next Enter shows, and the one after scores
-    QTest::newRow("a scoring by Enter") << "Enter" << int(Category::Threes);
-    QTest::newRow("a scoring by the mouse") << "click" << int(Category::Twos);
-    QTest::newRow("New Game") << "New Game" << int(Category::Ones);
-    QTest::newRow("a window") << "Hi Scores" << int(Category::Twos);
-    QTest::newRow("the keys window") << "F1" << int(Category::Twos);
+    QTest::addColumn<Qt::Key>("enter");
+    QTest::newRow("a scoring by Enter") << "Enter" << int(Category::Threes) << Qt::Key_Return;
+    QTest::newRow("a scoring by keypad Enter") << "Enter" << int(Category::Threes) << Qt::Key_Enter;
+    QTest::newRow("a scoring by the mouse") << "click" << int(Category::Twos) << Qt::Key_Return;
+    QTest::newRow("New Game") << "New Game" << int(Category::Ones) << Qt::Key_Return;
+    QTest::newRow("a window") << "Hi Scores" << int(Category::Twos) << Qt::Key_Return;
+    QTest::newRow("the keys window") << "F1" << int(Category::Twos) << Qt::Key_Return;
 }
 
 // Where the keys stand shows from the first Enter or arrow, and hides again whenever the card
@@ -338,6 +340,10 @@ void TestKeyboard::enterScoresOnlyWhatWasShown()
 {
     QFETCH(QString, after);
     QFETCH(int, shown);
+    QFETCH(Qt::Key, enter);
+    const auto pressEnter = [&] {
+        press(m_form.get(), enter, enter == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    };
     Form1 &form = *m_form;
     const auto openCount = [&] {
         int n = 0;
@@ -349,7 +355,7 @@ void TestKeyboard::enterScoresOnlyWhatWasShown()
     press(&form, Qt::Key_Down);
     QCOMPARE(cued(form), int(Category::Twos));
     if (after == QLatin1String("Enter")) {
-        press(&form, Qt::Key_Return);
+        pressEnter();
         QVERIFY(!form.CategoryOpen(Category::Twos));
     } else if (after == QLatin1String("click")) {
         QTest::mouseClick(form.lblDesc[Category::Ones], Qt::LeftButton);
@@ -367,10 +373,10 @@ void TestKeyboard::enterScoresOnlyWhatWasShown()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(cued(form), -1);
     const int open = openCount();
-    press(&form, Qt::Key_Return);
+    pressEnter();
     QCOMPARE(openCount(), open);
     QCOMPARE(cued(form), shown);
-    press(&form, Qt::Key_Return);
+    pressEnter();
     QVERIFY(!form.CategoryOpen(shown));
 }
 

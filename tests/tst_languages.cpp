@@ -96,7 +96,8 @@ private:
 };
 
 // The desktop lists the languages in the player's order (LANGUAGE=it:es); the first the game
-// has wins, else English, whose file gives the plural of a die.
+// has wins, else English, whose file gives the plural of a die. The plurals are told apart by
+// their number, one against many.
 void TestLanguages::languageFromTheDesktop_data()
 {
     QTest::addColumn<QStringList>("languages");
@@ -104,22 +105,31 @@ void TestLanguages::languageFromTheDesktop_data()
     QTest::addColumn<QString>("newGame");
     QTest::addColumn<QString>("oneHeld");
     QTest::addColumn<QString>("twoHeld");
+    QTest::addColumn<QStringList>("scored"); // 1 point, then 19
     const QString german[] = {"Neues Spiel", "Gehalten: Würfel 2.", "Gehalten: Würfel 2, 4."};
+    const QStringList germanScored{"Chance: 1 Punkt gewertet.", "Chance: 19 Punkte gewertet."};
     const QString spanish[] = {"Otra partida", "Retenido: dado 2.", "Retenidos: dados 2, 4."};
+    const QStringList spanishScored{"Chance: 1 punto anotado.", "Chance: 19 puntos anotados."};
     const QString english[] = {"New Game", "Held: die 2.", "Held: dice 2, 4."};
-    QTest::newRow("German") << QStringList{"de-DE"} << "de" << german[0] << german[1] << german[2];
-    QTest::newRow("French in Canada") << QStringList{"fr-CA", "fr"} << "fr"
-                                      << "Rejouer"
-                                      << "Gardé : dé 2."
-                                      << "Gardés : dés 2, 4.";
-    QTest::newRow("Spanish") << QStringList{"es"} << "es" << spanish[0] << spanish[1] << spanish[2];
-    QTest::newRow("Italian, then Spanish")
-        << QStringList{"it", "es-MX"} << "es" << spanish[0] << spanish[1] << spanish[2];
-    QTest::newRow("English before German")
-        << QStringList{"en-GB", "de"} << "en" << english[0] << english[1] << english[2];
+    const QStringList englishScored{"Chance scored 1.", "Chance scored 19."};
+    QTest::newRow("German") << QStringList{"de-DE"} << "de" << german[0] << german[1] << german[2]
+                            << germanScored;
+    QTest::newRow("French in Canada")
+        << QStringList{"fr-CA", "fr"} << "fr"
+        << "Rejouer"
+        << "Gardé : dé 2."
+        << "Gardés : dés 2, 4."
+        << QStringList{"Chance : 1 point marqué.", "Chance : 19 points marqués."};
+    QTest::newRow("Spanish") << QStringList{"es"} << "es" << spanish[0] << spanish[1] << spanish[2]
+                             << spanishScored;
+    QTest::newRow("Italian, then Spanish") << QStringList{"it", "es-MX"} << "es" << spanish[0]
+                                           << spanish[1] << spanish[2] << spanishScored;
+    QTest::newRow("English before German") << QStringList{"en-GB", "de"} << "en" << english[0]
+                                           << english[1] << english[2] << englishScored;
     QTest::newRow("none of them") << QStringList{"pt-BR", "C"} << "en" << english[0] << english[1]
-                                  << english[2];
-    QTest::newRow("none at all") << QStringList{} << "en" << english[0] << english[1] << english[2];
+                                  << english[2] << englishScored;
+    QTest::newRow("none at all") << QStringList{} << "en" << english[0] << english[1] << english[2]
+                                 << englishScored;
 }
 
 void TestLanguages::languageFromTheDesktop()
@@ -129,11 +139,16 @@ void TestLanguages::languageFromTheDesktop()
     QFETCH(QString, newGame);
     QFETCH(QString, oneHeld);
     QFETCH(QString, twoHeld);
+    QFETCH(QStringList, scored);
     QCOMPARE(Platform::UseLanguage(languages), taken);
     Form1 form;
     QCOMPARE(form.Command1->text(), newGame);
     QCOMPARE(Form1::tr("Held: dice %1.", nullptr, 1).arg(2), oneHeld);
     QCOMPARE(Form1::tr("Held: dice %1.", nullptr, 2).arg(QStringLiteral("2, 4")), twoHeld);
+    const QString chance = QStringLiteral("Chance");
+    QCOMPARE((QStringList{Form1::tr("%1 scored %n.", nullptr, 1).arg(chance),
+                          Form1::tr("%1 scored %n.", nullptr, 19).arg(chance)}),
+             scored);
     // A name left empty is the name the prompt offers, in the player's language.
     const ThrowAwaySettings settings;
     Module1::LoadHiScores();
@@ -144,25 +159,33 @@ void TestLanguages::languageFromTheDesktop()
     QCOMPARE(Form1::DefaultName() == "Guest", taken == "en");
 }
 
-// The name prompt's and the question box's buttons, as Qt's translation has them.
+// The name prompt's and the question box's buttons, as Qt's translation has them, in the
+// language the game speaks: Qt has Italian, the game has not.
 void TestLanguages::qtsButtonsInTheSameLanguage_data()
 {
-    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QString>("taken");
     QTest::addColumn<QStringList>("prompt");
     QTest::addColumn<QStringList>("question");
-    QTest::newRow("English") << "en" << QStringList{"OK", "Cancel"} << QStringList{"Yes", "No"};
-    QTest::newRow("German") << "de" << QStringList{"OK", "Abbrechen"} << QStringList{"Ja", "Nein"};
-    QTest::newRow("French") << "fr" << QStringList{"OK", "Annuler"} << QStringList{"Oui", "Non"};
-    QTest::newRow("Spanish") << "es" << QStringList{"Aceptar", "Cancelar"}
-                             << QStringList{"Sí", "No"};
+    const QStringList spanish[] = {{"Aceptar", "Cancelar"}, {"Sí", "No"}};
+    QTest::newRow("English") << QStringList{"en"} << "en" << QStringList{"OK", "Cancel"}
+                             << QStringList{"Yes", "No"};
+    QTest::newRow("German") << QStringList{"de"} << "de" << QStringList{"OK", "Abbrechen"}
+                            << QStringList{"Ja", "Nein"};
+    QTest::newRow("French") << QStringList{"fr"} << "fr" << QStringList{"OK", "Annuler"}
+                            << QStringList{"Oui", "Non"};
+    QTest::newRow("Spanish") << QStringList{"es"} << "es" << spanish[0] << spanish[1];
+    QTest::newRow("Italian, then Spanish")
+        << QStringList{"it", "es"} << "es" << spanish[0] << spanish[1];
 }
 
 void TestLanguages::qtsButtonsInTheSameLanguage()
 {
-    QFETCH(QString, language);
+    QFETCH(QStringList, languages);
+    QFETCH(QString, taken);
     QFETCH(QStringList, prompt);
     QFETCH(QStringList, question);
-    QCOMPARE(Platform::UseLanguage({language}), language);
+    QCOMPARE(Platform::UseLanguage(languages), taken);
     QList<QStringList> shown;
     ModalAnswerer answerer;
     answerer.onOpen = [&](QWidget *window) {

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 
@@ -81,6 +82,8 @@ private Q_SLOTS:
     void initTestCase();
     void killedWhileWriting();
     void twoCopiesAtOnce();
+    void keptTableNeverGoesOverANewerOne_data();
+    void keptTableNeverGoesOverANewerOne();
 
 private:
     QString seedNote() const { return QStringLiteral(" (seed %1)").arg(m_seed); }
@@ -251,6 +254,70 @@ void TestRobustStore::twoCopiesAtOnce()
     qInfo("%d rounds: %d with both saves under way together, %d ended far enough apart to "
           "know the last",
           Rounds, overlapped, ordered);
+}
+
+void TestRobustStore::keptTableNeverGoesOverANewerOne_data()
+{
+    QTest::addColumn<bool>("hallOfFameFirst"); // else a game of this copy ends first
+    QTest::newRow("the hall of fame opens first") << true;
+    QTest::newRow("a game ends first") << false;
+}
+
+// A copy of the game keeps an entry that its store would not take. Once the store takes writes
+// again, another copy (or this game, started again) enters a total: its table is newer than the
+// one kept, and no write of this copy goes over it, neither the next load nor the next save.
+// Every entry stays, through later games of this copy and a start of another.
+void TestRobustStore::keptTableNeverGoesOverANewerOne()
+{
+    QFETCH(bool, hallOfFameFirst);
+    ThrowAwaySettings settings;
+    const QString file = settings.fileFor(StoreTitle);
+    const QString folder = QFileInfo(file).path();
+    const auto enter = [&](const char *name, const char *score) {
+        QProcess copy;
+        copy.start(QStringLiteral(STOREWRITER), {settings.path(), "enter", name, score});
+        return copy.waitForFinished(20000) && copy.exitStatus() == QProcess::NormalExit &&
+               copy.exitCode() == 0;
+    };
+    Module1::LoadHiScores();
+    QCOMPARE(onDisk(file), defaults());
+
+    const auto unlock = [&] {
+        setImmutable(file, false);
+        setImmutable(folder, false);
+    };
+    const auto unlockAtTheEnd = qScopeGuard(unlock);
+    if (!setImmutable(file, true) || !setImmutable(folder, true))
+        QSKIP("this user may not make the store immutable");
+    QVERIFY(!Module1::SaveHiScoreEntry("Kept", "300", "Guest"));
+    Module1::LoadHiScores();
+    Table expected = insertedAt(defaults(), 2, {"Kept", "300"});
+    QCOMPARE(HiScoreTable, expected);
+    QCOMPARE(onDisk(file), defaults());
+
+    unlock();
+    QVERIFY(enter("Other", "310"));
+    const Table newer = insertedAt(defaults(), 2, {"Other", "310"});
+    QCOMPARE(onDisk(file), newer);
+    expected = insertedAt(newer, 3, {"Kept", "300"});
+    int index = -1;
+    if (hallOfFameFirst) {
+        Module1::LoadHiScores();
+        QCOMPARE(HiScoreTable, expected);
+        QCOMPARE(onDisk(file), expected);
+        QVERIFY(Module1::SaveHiScoreEntry("Later", "250", "Guest", &index));
+    } else {
+        QVERIFY(Module1::SaveHiScoreEntry("Later", "250", "Guest", &index));
+    }
+    expected = insertedAt(expected, 6, {"Later", "250"});
+    QCOMPARE(index, 5);
+    QCOMPARE(HiScoreTable, expected);
+    QCOMPARE(onDisk(file), expected);
+
+    Module1::LoadHiScores();
+    QCOMPARE(HiScoreTable, expected);
+    QVERIFY(enter("Restart", "200"));
+    QCOMPARE(onDisk(file), insertedAt(expected, 8, {"Restart", "200"}));
 }
 
 QTEST_MAIN(TestRobustStore)
