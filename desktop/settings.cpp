@@ -4,10 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <optional>
 
 #include <fcntl.h>
@@ -108,24 +108,29 @@ void SettingsStore::set(const QString &section, const QString &key, const QStrin
     m_written.insert(keyPath(section, key), value);
 }
 
-// Under the store's lock, the file is copied aside, the values written into the copy by a
-// QSettings of its own, and the copy put in place of the file in one piece (through a link, as
-// QSettings would). A write that fails leaves its values with that QSettings alone.
+// Under the store's lock, the file is copied into a folder of its own beside it, the values
+// written into the copy by a QSettings of its own, and the copy renamed over the file, so it
+// is replaced in one piece (through a link, as QSettings would). A write that fails leaves its
+// values with that QSettings alone.
 bool SettingsStore::commit()
 {
     const QString file = m_settings.fileName();
-    if (!QDir().mkpath(QFileInfo(file).path()))
+    const QFileInfo info(file);
+    const QString target = !info.isSymLink() ? file
+                           : info.exists()   ? info.canonicalFilePath()
+                                             : info.symLinkTarget();
+    if (!QDir().mkpath(QFileInfo(target).path()))
         return false;
     removeDeadLock(file);
     QLockFile lock(file + QLatin1String(".lock"));
     if (!lock.lock())
         return false;
-    const bool exists = QFileInfo::exists(file);
-    if (exists && !QFile(file).open(QIODevice::ReadWrite))
+    const bool exists = QFileInfo::exists(target);
+    if (exists && !QFile(target).open(QIODevice::ReadWrite))
         return false; // read-only, or not a file
-    const QTemporaryDir folder;
-    const QString copy = folder.path() + QStringLiteral("/store.ini");
-    if (!folder.isValid() || (exists && !QFile::copy(file, copy)))
+    const QTemporaryDir folder(target + QLatin1String(".XXXXXX"));
+    const QString copy = folder.path() + QLatin1Char('/') + QFileInfo(target).fileName();
+    if (!folder.isValid() || (exists && !QFile::copy(target, copy)))
         return false;
     {
         QSettings settings(copy, QSettings::IniFormat);
@@ -145,12 +150,8 @@ bool SettingsStore::commit()
             return false;
         }
     }
-    QFile written(copy);
-    QSaveFile out(file);
-    if (!written.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray content = written.readAll();
-    return out.write(content) == content.size() && out.commit();
+    return ::rename(QFile::encodeName(copy).constData(), QFile::encodeName(target).constData()) ==
+           0;
 }
 
 } // namespace Platform

@@ -305,10 +305,8 @@ void TestRobustStore::keptTableNeverGoesOverANewerOne()
         Module1::LoadHiScores();
         QCOMPARE(HiScoreTable, expected);
         QCOMPARE(onDisk(file), expected);
-        QVERIFY(Module1::SaveHiScoreEntry("Later", "250", "Guest", &index));
-    } else {
-        QVERIFY(Module1::SaveHiScoreEntry("Later", "250", "Guest", &index));
     }
+    QVERIFY(Module1::SaveHiScoreEntry("Later", "250", "Guest", &index));
     expected = insertedAt(expected, 6, {"Later", "250"});
     QCOMPARE(index, 5);
     QCOMPARE(HiScoreTable, expected);
