@@ -323,12 +323,25 @@ void TestKeyboard::heldKeyActsOnce()
 void TestKeyboard::enterScoresOnlyWhatWasShown_data()
 {
     QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("cue");   // where the keys show, back in the window (-1: nowhere)
     QTest::addColumn<int>("shown"); // what the next Enter shows, and the one after scores
-    QTest::newRow("a scoring by Enter") << "Enter" << int(Category::Threes);
-    QTest::newRow("a scoring by the mouse") << "click" << int(Category::Twos);
-    QTest::newRow("New Game") << "New Game" << int(Category::Ones);
-    QTest::newRow("a window") << "Hi Scores" << int(Category::Twos);
-    QTest::newRow("the keys window") << "F1" << int(Category::Twos);
+    const int none = -1;
+    QTest::newRow("a scoring by Enter") << "Enter" << none << int(Category::Threes);
+    QTest::newRow("a scoring by the mouse") << "click" << none << int(Category::Twos);
+    QTest::newRow("New Game") << "New Game" << none << int(Category::Ones);
+    QTest::newRow("a window") << "Hi Scores" << none << int(Category::Twos);
+    QTest::newRow("the keys window") << "F1" << none << int(Category::Twos);
+    // The next turn's dice tumble after a scoring: a key then shows where the keys stand, but
+    // what it scores is not known until they land.
+    QTest::newRow("Enter in the scoring pause") << "Enter, then Enter while the dice tumble"
+                                                << int(Category::Threes) << int(Category::Threes);
+    QTest::newRow("an arrow in the scoring pause")
+        << "Enter, then Down while the dice tumble" << int(Category::Threes)
+        << int(Category::Threes);
+    // Held, as X sends it to a listening screen reader first: the repeats come late, without
+    // their moment, and with no release between them.
+    QTest::newRow("Enter held into the scoring pause")
+        << "Enter held while the dice tumble" << none << int(Category::Threes);
 }
 
 // Where the keys stand shows from the first Enter or arrow, and hides again whenever the card
@@ -337,6 +350,7 @@ void TestKeyboard::enterScoresOnlyWhatWasShown_data()
 void TestKeyboard::enterScoresOnlyWhatWasShown()
 {
     QFETCH(QString, after);
+    QFETCH(int, cue);
     QFETCH(int, shown);
     Form1 &form = *m_form;
     const auto openCount = [&] {
@@ -348,8 +362,32 @@ void TestKeyboard::enterScoresOnlyWhatWasShown()
     press(&form, Qt::Key_Down);
     press(&form, Qt::Key_Down);
     QCOMPARE(cued(form), int(Category::Twos));
-    if (after == QLatin1String("Enter")) {
-        press(&form, Qt::Key_Return);
+    if (after.startsWith(QLatin1String("Enter"))) {
+        // Once the next turn's roll is under way, the key after the one that scored.
+        bool pressed = false;
+        const quint64 start = Platform::PumpCount();
+        QTimer during;
+        connect(&during, &QTimer::timeout, &form, [&] {
+            if (pressed || Platform::PumpCount() - start < 10)
+                return;
+            pressed = true;
+            QVERIFY(!form.fraTopScorecard->isEnabled());
+            if (after.contains(QLatin1String("held")))
+                sendKey(QEvent::KeyPress, Qt::Key_Return, false, 0);
+            else if (after.contains(QLatin1String("Enter while")))
+                press(&form, Qt::Key_Return);
+            else if (after.contains(QLatin1String("Down")))
+                press(&form, Qt::Key_Down);
+        });
+        if (after != QLatin1String("Enter"))
+            during.start(0);
+        if (after.contains(QLatin1String("held"))) {
+            sendKey(QEvent::KeyPress, Qt::Key_Return, false, 0);
+            sendKey(QEvent::KeyRelease, Qt::Key_Return, false, 0);
+        } else {
+            press(&form, Qt::Key_Return);
+        }
+        QCOMPARE(pressed, after != QLatin1String("Enter"));
         QVERIFY(!form.CategoryOpen(Category::Twos));
     } else if (after == QLatin1String("click")) {
         QTest::mouseClick(form.lblDesc[Category::Ones], Qt::LeftButton);
@@ -365,7 +403,7 @@ void TestKeyboard::enterScoresOnlyWhatWasShown()
     }
     form.activateWindow(); // back from a window it opened
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(cued(form), -1);
+    QCOMPARE(cued(form), cue);
     const int open = openCount();
     press(&form, Qt::Key_Return);
     QCOMPARE(openCount(), open);
