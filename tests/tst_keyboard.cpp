@@ -283,33 +283,42 @@ void TestKeyboard::heldKeyActsOnce_data()
     QTest::addColumn<bool>("flagged");   // the repeats carry Qt's auto-repeat flag
     QTest::addColumn<int>("sameMoment"); // each repeat's press has its release's timestamp
     QTest::addColumn<int>("acts");       // how many of the four presses act
-    QTest::newRow("R, flagged") << Qt::Key_R << true << 1 << 1;
-    QTest::newRow("R, as X sends it") << Qt::Key_R << false << 1 << 1;
-    QTest::newRow("digit, flagged") << Qt::Key_3 << true << 1 << 1;
-    QTest::newRow("digit, as X sends it") << Qt::Key_3 << false << 1 << 1;
-    QTest::newRow("arrow, as X sends it") << Qt::Key_Down << false << 1 << 1;
-    QTest::newRow("digit pressed four times") << Qt::Key_3 << false << 0 << 4;
-    QTest::newRow("arrow pressed four times") << Qt::Key_Down << false << 0 << 4;
+    // As X sends them to a listening screen reader first: presses alone, late, without moment.
+    QTest::addColumn<bool>("told");
+    QTest::newRow("R, flagged") << Qt::Key_R << true << 1 << 1 << false;
+    QTest::newRow("R, as X sends it") << Qt::Key_R << false << 1 << 1 << false;
+    QTest::newRow("digit, flagged") << Qt::Key_3 << true << 1 << 1 << false;
+    QTest::newRow("digit, as X sends it") << Qt::Key_3 << false << 1 << 1 << false;
+    QTest::newRow("arrow, as X sends it") << Qt::Key_Down << false << 1 << 1 << false;
+    QTest::newRow("digit pressed four times") << Qt::Key_3 << false << 0 << 4 << false;
+    QTest::newRow("arrow pressed four times") << Qt::Key_Down << false << 0 << 4 << false;
+    QTest::newRow("R, told late") << Qt::Key_R << false << 0 << 1 << true;
+    QTest::newRow("digit, told late") << Qt::Key_3 << false << 0 << 1 << true;
+    QTest::newRow("arrow, told late") << Qt::Key_Down << false << 0 << 1 << true;
 }
 
 // Held down, a key sends its press again and again, each after a release at the same moment,
-// as X does, flagged as a repeat or not: it acts only on the first. Pressed again, it acts again.
+// as X does, flagged as a repeat or not, or with no release between, as X sends them when asked
+// to: it acts only on the first. Pressed again, it acts again.
 void TestKeyboard::heldKeyActsOnce()
 {
     QFETCH(Qt::Key, key);
     QFETCH(bool, flagged);
     QFETCH(int, sameMoment);
     QFETCH(int, acts);
+    QFETCH(bool, told);
     Form1 &form = *m_form;
     QCOMPARE(QApplication::focusWidget(), &form);
-    quint64 moment = 1000;
+    quint64 moment = told ? 0 : 1000;
     sendKey(QEvent::KeyPress, key, false, moment);
     for (int i = 0; i < 3; ++i) {
-        moment += 100;
-        sendKey(QEvent::KeyRelease, key, flagged, moment);
-        sendKey(QEvent::KeyPress, key, flagged, moment + 1 - sameMoment);
+        if (!told) {
+            moment += 100;
+            sendKey(QEvent::KeyRelease, key, flagged, moment);
+        }
+        sendKey(QEvent::KeyPress, key, flagged, told ? 0 : moment + 1 - sameMoment);
     }
-    sendKey(QEvent::KeyRelease, key, false, moment + 100);
+    sendKey(QEvent::KeyRelease, key, false, told ? 0 : moment + 100);
     if (key == Qt::Key_R) {
         QCOMPARE(RollNumber, qint16(1 + acts));
     } else if (key == Qt::Key_3) {
