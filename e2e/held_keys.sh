@@ -5,7 +5,7 @@
 # its die (not back again), R rolls once, ↓ moves the focus one step, and Enter on the last
 # open category opens the name prompt, which its repeats leave open: the name then typed there
 # (a held letter repeating in it, as on any desktop) enters the hall of fame, not the prompt's
-# default.
+# default, and the Enter that confirms it, held, leaves the hall of fame open.
 # With E2E_ORCA=1 the screen reader Orca listens, in a session of its own: Qt then hands each
 # key to it first and delivers a copy later, without the moment it was pressed.
 source "$(dirname "$0")/lib.sh"
@@ -116,13 +116,24 @@ timeout 10 xdotool windowactivate --sync "$prompt" >/dev/null 2>&1
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 30 "$PLAYER"
 hold x 1.5
-xdotool key Return
-wait_for 20 0.1 test -z "$(find_window "$INPUT_TITLE")" || fail "Return did not confirm the name"
-hof=$(wait_window "$HOF_TITLE" 20) || fail "no hall of fame window after the name prompt"
+# Return confirms the name, and held, its repeats leave the hall of fame open.
+xdotool keydown Return
+wait_for 20 0.1 test -z "$(find_window "$INPUT_TITLE")" || {
+    xdotool keyup Return
+    fail "Return did not confirm the name"
+}
+hof=$(wait_window "$HOF_TITLE" 20) || {
+    xdotool keyup Return
+    fail "no hall of fame window after the name prompt"
+}
+sleep 1.5 # dozens of repeats
+xdotool keyup Return
+[ -n "$(find_window "$HOF_TITLE")" ] || fail "the held Enter closed the hall of fame"
 names=$(sed -n 's/^NAME[0-9]*=//p' "$(SETTINGS_FILE)")
 grep -Eqx "${PLAYER}xx+" <<<"$names" ||
     fail "the name typed, a letter held, is not in the hall of fame: $names"
 note "the held Enter left the name prompt open; $(grep -Ex "${PLAYER}x+" <<<"$names") entered"
+note "the held Enter left the hall of fame open"
 close_hall_of_fame "$hof"
 check_new_game
 if [ "${E2E_ORCA:-}" = 1 ]; then
