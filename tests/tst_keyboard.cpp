@@ -347,6 +347,9 @@ void TestKeyboard::enterScoresOnlyWhatWasShown_data()
     QTest::newRow("an arrow in the scoring pause")
         << "Enter, then Down while the dice tumble" << int(Category::Threes)
         << int(Category::Threes);
+    QTest::newRow("the keys away and back in the scoring pause")
+        << "Enter, then Tab and Shift+Tab while the dice tumble" << int(Category::Threes)
+        << int(Category::Threes);
     // Held, as X sends it to a listening screen reader first: the repeats come late, without
     // their moment, and with no release between them.
     QTest::newRow("Enter held into the scoring pause")
@@ -387,6 +390,11 @@ void TestKeyboard::enterScoresOnlyWhatWasShown()
                 press(&form, Qt::Key_Return);
             else if (after.contains(QLatin1String("Down")))
                 press(&form, Qt::Key_Down);
+            else if (after.contains(QLatin1String("Tab"))) {
+                press(&form, Qt::Key_Tab);
+                press(&form, Qt::Key_Backtab);
+                QCOMPARE(QApplication::focusWidget(), &form);
+            }
         });
         if (after != QLatin1String("Enter"))
             during.start(0);
