@@ -12,13 +12,16 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QRect>
 #include <QScreen>
+#include <QSet>
 #include <QStyleFactory>
 #include <QWidget>
 #include <QWindow>
 
 #include "accessibility/accessibletree.h"
+#include "desktop/keyrepeat.h"
 #include "desktop/pump.h"
 #include "desktop/twips.h"
 #include "look/gamestyle.h"
@@ -47,30 +50,89 @@ public:
     bool isNull() override { return false; }
 };
 
-// Remembers the last release of a key that the window system sent (synthetic events carry no
-// scan code, and their timestamps say nothing of the keyboard; with assistive technology on, Qt
-// hands each key to it first and delivers a copy without a timestamp, which says nothing either).
+// Judges each key as it reaches the controls: whether it only repeats a key held down. It sees
+// every key before the game's handlers do, and each but once, however far it goes up to the
+// parents of the control that took it. With a screen reader listening, Qt hands each key to it
+// first and delivers a copy later, without the moment it was pressed: which key is down tells
+// the repeats then, as X sends them (detectable auto-repeat: a held key's presses come with no
+// release between them). Where X cannot do that, a press with the moment of the release just
+// before it repeats it.
 class KeyRepeatWatch : public QObject {
 public:
-    quint32 scanCode = 0;
-    quint64 timestamp = 0;
+    // The verdict on the key being delivered; an event it never saw is judged by its own word.
+    bool repeats(const QKeyEvent *event) const
+    {
+        if (event == m_current && event->type() == m_currentType)
+            return m_currentRepeats;
+        return event->isAutoRepeat() || pairedWithRelease(event);
+    }
 
 protected:
     // Runs no handler: it only looks.
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *receiver, QEvent *event) override
     {
-        if (event->type() == QEvent::KeyRelease) {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            scanCode = key->nativeScanCode();
-            timestamp = key->timestamp();
+        // Keys let go while another program had the keys never come here.
+        if (event->type() == QEvent::ApplicationStateChange &&
+            static_cast<QApplicationStateChangeEvent *>(event)->applicationState() !=
+                Qt::ApplicationActive)
+            m_down.clear();
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!receiver->isWidgetType()) {
+            // A window hands the key on to its focused control: a new key, whatever its address.
+            m_current = nullptr;
+            return false;
         }
+        const auto *control = static_cast<QWidget *>(receiver);
+        const bool passedUp = key == m_current && key->type() == m_currentType && m_receiver &&
+                              control != m_receiver && control->isAncestorOf(m_receiver);
+        m_receiver = control;
+        if (!passedUp)
+            judge(key);
         return false;
     }
+
+private:
+    bool pairedWithRelease(const QKeyEvent *event) const
+    {
+        return event->type() == QEvent::KeyPress && event->nativeScanCode() != 0 &&
+               event->timestamp() != 0 && event->nativeScanCode() == m_releasedCode &&
+               event->timestamp() == m_releasedAt;
+    }
+
+    void judge(const QKeyEvent *key)
+    {
+        m_current = key;
+        m_currentType = key->type();
+        m_currentRepeats = key->isAutoRepeat() || pairedWithRelease(key);
+        // Synthetic keys carry no scan code and say nothing of the keyboard.
+        const quint32 code = key->nativeScanCode();
+        if (code == 0)
+            return;
+        if (key->type() == QEvent::KeyRelease) {
+            m_down.remove(code);
+            m_releasedCode = code;
+            m_releasedAt = key->timestamp();
+        } else {
+            m_currentRepeats = m_currentRepeats || m_down.contains(code);
+            m_down.insert(code);
+        }
+    }
+
+    QSet<quint32> m_down;
+    quint32 m_releasedCode = 0;
+    quint64 m_releasedAt = 0;
+    const QKeyEvent *m_current = nullptr;
+    QEvent::Type m_currentType = QEvent::None;
+    QPointer<const QWidget> m_receiver;
+    bool m_currentRepeats = false;
 };
 
 KeyRepeatWatch *keyRepeatWatch()
 {
     static KeyRepeatWatch *watch = [] {
+        AskDetectableAutoRepeat();
         auto *w = new KeyRepeatWatch;
         w->setParent(qApp);
         qApp->installEventFilter(w);
@@ -123,16 +185,13 @@ private:
 
 bool IsKeyRepeat(const QKeyEvent *event)
 {
-    const KeyRepeatWatch *watch = keyRepeatWatch();
-    return event->isAutoRepeat() ||
-           (event->type() == QEvent::KeyPress && event->nativeScanCode() != 0 &&
-            event->timestamp() != 0 && event->nativeScanCode() == watch->scanCode &&
-            event->timestamp() == watch->timestamp);
+    return keyRepeatWatch()->repeats(event);
 }
 
 void WatchKeyRepeats()
 {
-    keyRepeatWatch();
+    // Installed again, it looks first, before the filters installed since.
+    qApp->installEventFilter(keyRepeatWatch());
 }
 
 QIcon NoIcon()
@@ -174,8 +233,8 @@ int ShowModal(QDialog &dialog)
 {
     if (ProgramIsEnding())
         throw ProgramEnding{};
-    WatchKeyRepeats();
     const HeldKeyFilter heldKeys(&dialog);
+    WatchKeyRepeats(); // judges each key before the filter asks
     const int result = dialog.exec();
     if (ProgramIsEnding())
         throw ProgramEnding{};

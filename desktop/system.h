@@ -43,10 +43,12 @@ QIcon NoIcon();
 // once the program is ending, no window opens at all.
 int ShowModal(QDialog &dialog);
 
-// Whether a key press only repeats a key held down. On X11 each repeat comes as a release and a
-// press of the same key at the same moment, and Qt flags only the later ones as auto-repeat; a
-// press with the timestamp of the release just before it is one all the same. The releases are
-// watched from the first call, or from WatchKeyRepeats(), whichever comes first.
+// Whether a key press only repeats a key held down: X sends the repeats as presses of a key
+// still down (the game asks it to), or, where it cannot, each as a release and a press at the
+// same moment; Qt flags only some of them as auto-repeat, and with a screen reader listening it
+// delivers each key later, without its moment. Keys are watched from the first call, or from
+// WatchKeyRepeats(), whichever comes first; WatchKeyRepeats() also makes the watch judge each key
+// before the event filters installed until then see it.
 bool IsKeyRepeat(const QKeyEvent *event);
 void WatchKeyRepeats();
 

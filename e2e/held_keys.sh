@@ -1,21 +1,22 @@
 #!/bin/bash
-# A key held down acts once, as X delivers it: each repeat a release and a press at the same
-# moment, which Qt flags as a repeat only now and then. The test's own X server repeats a held
-# key first after 250 ms, then once a second, and each key is held by xdotool keydown and keyup
-# past that delay: a die key holds its die (not back again), R rolls once, ↓ moves the focus
-# one step, and Enter on the last open category opens the name prompt, which its repeats leave
-# open: the name then typed there (a held letter repeating in it, as on any desktop) enters the
-# hall of fame, not the prompt's default.
-# With E2E_ACCESSIBILITY=1 the game also speaks to an accessibility bus of its own, as under a
-# screen reader: Qt then hands each key to assistive technology and delivers it without the
-# moment it was pressed.
+# A key held down acts once, as X delivers it. The test's own X server repeats a held key as a
+# desktop set to repeat fast does (`xset r rate 250 30`: first after 250 ms, then 30 times a
+# second), and each key is held by xdotool keydown and keyup past that delay: a die key holds
+# its die (not back again), R rolls once, ↓ moves the focus one step, and Enter on the last
+# open category opens the name prompt, which its repeats leave open: the name then typed there
+# (a held letter repeating in it, as on any desktop) enters the hall of fame, not the prompt's
+# default, and the Enter that confirms it, held, leaves the hall of fame open.
+# With E2E_ORCA=1 the screen reader Orca listens, in a session of its own: Qt then hands each
+# key to it first and delivers a copy later, without the moment it was pressed.
 source "$(dirname "$0")/lib.sh"
-E2E_XVFB_ARGS="-ardelay 250 -arinterval 1000"
+E2E_XVFB_ARGS="-ardelay 250 -arinterval 33"
 e2e_setup
-if [ "${E2E_ACCESSIBILITY:-}" = 1 ]; then
+if [ "${E2E_ORCA:-}" = 1 ]; then
     trap 'end_session; e2e_cleanup' EXIT
     start_session_buses
+    start_orca
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    note "Orca is on"
 fi
 
 # Every total ranks (the tenth entry is 0, Chance alone scores 5), so the game ends with the
@@ -31,7 +32,7 @@ launch
 wait_turn_ready 60 || fail "the opening flash and roll did not end"
 timeout 10 xdotool windowactivate --sync "$MAIN" >/dev/null 2>&1
 
-# Holds key $1 for $2 seconds: one repeat when the hold is under 1.25 s.
+# Holds key $1 for $2 seconds: past 0.25 s, it repeats.
 hold() {
     xdotool keydown "$1"
     sleep "$2"
@@ -56,7 +57,7 @@ wait_for 60 0.1 eval 'look_main && [ "${SEEN[roll]}" = 2 ]' || {
     fail "R did not roll: ${SEEN[roll]:-unread}"
 }
 rolled=${SEEN[dice]}
-sleep 1.5 # a repeat comes within the second
+sleep 1.5 # dozens of repeats
 xdotool keyup r
 xdotool key 1
 wait_for 60 0.1 eval 'look_main && { [ "$(lamp 1)" = free ] || [ "${SEEN[roll]}" != 2 ]; }' ||
@@ -108,20 +109,37 @@ prompt=$(wait_window "$INPUT_TITLE" 60) || {
     xdotool keyup Return
     fail "no name prompt after Enter on the last category"
 }
-sleep 1.5 # a repeat comes within the second
+sleep 1.5 # dozens of repeats
 xdotool keyup Return
 [ -n "$(find_window "$INPUT_TITLE")" ] || fail "the held Enter closed the name prompt"
 timeout 10 xdotool windowactivate --sync "$prompt" >/dev/null 2>&1
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 30 "$PLAYER"
 hold x 1.5
-xdotool key Return
-wait_for 20 0.1 test -z "$(find_window "$INPUT_TITLE")" || fail "Return did not confirm the name"
-hof=$(wait_window "$HOF_TITLE" 20) || fail "no hall of fame window after the name prompt"
+# Return confirms the name, and held, its repeats leave the hall of fame open.
+xdotool keydown Return
+wait_for 20 0.1 test -z "$(find_window "$INPUT_TITLE")" || {
+    xdotool keyup Return
+    fail "Return did not confirm the name"
+}
+hof=$(wait_window "$HOF_TITLE" 20) || {
+    xdotool keyup Return
+    fail "no hall of fame window after the name prompt"
+}
+sleep 1.5 # dozens of repeats
+xdotool keyup Return
+[ -n "$(find_window "$HOF_TITLE")" ] || fail "the held Enter closed the hall of fame"
 names=$(sed -n 's/^NAME[0-9]*=//p' "$(SETTINGS_FILE)")
 grep -Eqx "${PLAYER}xx+" <<<"$names" ||
     fail "the name typed, a letter held, is not in the hall of fame: $names"
 note "the held Enter left the name prompt open; $(grep -Ex "${PLAYER}x+" <<<"$names") entered"
+note "the held Enter left the hall of fame open"
 close_hall_of_fame "$hof"
 check_new_game
+if [ "${E2E_ORCA:-}" = 1 ]; then
+    # Orca heard every key first, the repeats among them: some 30 keys were pressed.
+    heard=$(grep -ac "KEYBOARD_EVENT:  type=ATSPI_KEY_PRESSED_EVENT" "$SPOKEN")
+    [ "$heard" -ge 100 ] || fail "Orca heard $heard key presses: it was not handed the keys"
+    note "Orca heard $heard key presses"
+fi
 exit_game

@@ -1,3 +1,3 @@
 #!/bin/bash
-# The held keys again, with the game on an accessibility bus as under a screen reader.
-E2E_ACCESSIBILITY=1 exec bash "$(dirname "$0")/held_keys.sh"
+# The held keys again, with the screen reader Orca listening, as a blind player plays.
+E2E_ORCA=1 exec bash "$(dirname "$0")/held_keys.sh"

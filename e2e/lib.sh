@@ -147,6 +147,31 @@ start_session_buses() {
         org.a11y.Bus.GetAddress >/dev/null 2>&1 || fail "the accessibility bus did not start"
 }
 
+# Debian's screen reader Orca, listening to this test's session (start_session_buses first),
+# with speech-dispatcher's silent "dummy" voice; what it says goes to $SPOKEN, line by line as
+# it says it (see orca_logged.py). Returns once Orca speaks.
+start_orca() {
+    local python=/usr/bin/python3 # Debian's, which Orca and pyatspi are installed into
+    command -v orca >/dev/null || fail "no orca ('make deps' installs it)"
+    command -v speech-dispatcher >/dev/null || fail "no speech-dispatcher ('make deps' installs it)"
+    # Speech that plays nothing: the dummy voice, through libao's null device.
+    mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
+    cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'CONF'
+AddModule "dummy" "sd_dummy" ""
+DefaultModule dummy
+AudioOutputMethod "libao"
+CONF
+    echo "default_driver=null" >"$HOME/.libao"
+    SPOKEN="$E2E_OUT/orca-debug.log"
+    : >"$SPOKEN"
+    "$python" "$(dirname "${BASH_SOURCE[0]}")/orca_logged.py" "$SPOKEN" >"$E2E_TMP/orca.out" 2>&1 &
+    SESSION_PIDS+=" $!"
+    wait_for 60 0.1 grep -aq "SPEECH OUTPUT: 'Screen reader on.'" "$SPOKEN" ||
+        fail "Orca did not start: $(tail -n 20 "$E2E_TMP/orca.out")"
+    wait_for 30 0.1 grep -aq "SPEECH DISPATCHER: Speaking" "$SPOKEN" ||
+        fail "Orca speaks without speech-dispatcher: $(grep -a "SPEECH" "$SPOKEN" | tail -n 5)"
+}
+
 # Ends the given processes: asked first, killed if still there after five seconds.
 stop_pids() {
     local pid left deadline=$(($(now_ms) + 5000))

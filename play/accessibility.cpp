@@ -222,6 +222,7 @@ void Form1::TellCategoryFocus()
     const int k = FocusedCategory();
     if (k < 0)
         return;
+    m_toldScorable = CanScoreNow();
     if (k == m_toldCategory) {
         m_news->say(lblDesc[k]->accessibleName());
         return;

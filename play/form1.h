@@ -142,6 +142,10 @@ private:
     // player was shown or told of.
     int m_focusedCategory = 0;
     bool m_showFocus = false;
+    // Whether the category under the keys was told while it could be scored, its score with
+    // it: only then does Enter score it. One told in a roll's tumble, or not told at all (the
+    // keys back while a roll runs), is told again first.
+    bool m_toldScorable = false;
     // The category last told as the focus, while the window keeps the keys: a screen reader
     // says a focus only when it moves.
     int m_toldCategory = -1;

@@ -51,7 +51,7 @@ void Form1::keyPressEvent(QKeyEvent *event)
         case Keys::Action::Score:
             // Only a category the player was shown, or told of, is scored: a first press shows
             // where the keyboard stands.
-            if (!m_showFocus)
+            if (!m_showFocus || !m_toldScorable)
                 MoveCategoryFocus(0);
             else if (const int k = FocusedCategory(); k >= 0)
                 lblDesc[k]->click();
@@ -94,6 +94,7 @@ void Form1::focusOutEvent(QFocusEvent *event)
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
         m_showFocus = false;
     m_toldCategory = -1;
+    m_toldScorable = false;
     ShowCategoryFocus();
     QWidget::focusOutEvent(event);
 }
@@ -130,6 +131,7 @@ void Form1::MoveCategoryFocus(int step)
 void Form1::HideCategoryFocus()
 {
     m_showFocus = false;
+    m_toldScorable = false;
     ShowCategoryFocus();
 }
 

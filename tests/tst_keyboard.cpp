@@ -283,33 +283,42 @@ void TestKeyboard::heldKeyActsOnce_data()
     QTest::addColumn<bool>("flagged");   // the repeats carry Qt's auto-repeat flag
     QTest::addColumn<int>("sameMoment"); // each repeat's press has its release's timestamp
     QTest::addColumn<int>("acts");       // how many of the four presses act
-    QTest::newRow("R, flagged") << Qt::Key_R << true << 1 << 1;
-    QTest::newRow("R, as X sends it") << Qt::Key_R << false << 1 << 1;
-    QTest::newRow("digit, flagged") << Qt::Key_3 << true << 1 << 1;
-    QTest::newRow("digit, as X sends it") << Qt::Key_3 << false << 1 << 1;
-    QTest::newRow("arrow, as X sends it") << Qt::Key_Down << false << 1 << 1;
-    QTest::newRow("digit pressed four times") << Qt::Key_3 << false << 0 << 4;
-    QTest::newRow("arrow pressed four times") << Qt::Key_Down << false << 0 << 4;
+    // As X sends them to a listening screen reader first: presses alone, late, without moment.
+    QTest::addColumn<bool>("told");
+    QTest::newRow("R, flagged") << Qt::Key_R << true << 1 << 1 << false;
+    QTest::newRow("R, as X sends it") << Qt::Key_R << false << 1 << 1 << false;
+    QTest::newRow("digit, flagged") << Qt::Key_3 << true << 1 << 1 << false;
+    QTest::newRow("digit, as X sends it") << Qt::Key_3 << false << 1 << 1 << false;
+    QTest::newRow("arrow, as X sends it") << Qt::Key_Down << false << 1 << 1 << false;
+    QTest::newRow("digit pressed four times") << Qt::Key_3 << false << 0 << 4 << false;
+    QTest::newRow("arrow pressed four times") << Qt::Key_Down << false << 0 << 4 << false;
+    QTest::newRow("R, told late") << Qt::Key_R << false << 0 << 1 << true;
+    QTest::newRow("digit, told late") << Qt::Key_3 << false << 0 << 1 << true;
+    QTest::newRow("arrow, told late") << Qt::Key_Down << false << 0 << 1 << true;
 }
 
 // Held down, a key sends its press again and again, each after a release at the same moment,
-// as X does, flagged as a repeat or not: it acts only on the first. Pressed again, it acts again.
+// as X does, flagged as a repeat or not, or with no release between, as X sends them when asked
+// to: it acts only on the first. Pressed again, it acts again.
 void TestKeyboard::heldKeyActsOnce()
 {
     QFETCH(Qt::Key, key);
     QFETCH(bool, flagged);
     QFETCH(int, sameMoment);
     QFETCH(int, acts);
+    QFETCH(bool, told);
     Form1 &form = *m_form;
     QCOMPARE(QApplication::focusWidget(), &form);
-    quint64 moment = 1000;
+    quint64 moment = told ? 0 : 1000;
     sendKey(QEvent::KeyPress, key, false, moment);
     for (int i = 0; i < 3; ++i) {
-        moment += 100;
-        sendKey(QEvent::KeyRelease, key, flagged, moment);
-        sendKey(QEvent::KeyPress, key, flagged, moment + 1 - sameMoment);
+        if (!told) {
+            moment += 100;
+            sendKey(QEvent::KeyRelease, key, flagged, moment);
+        }
+        sendKey(QEvent::KeyPress, key, flagged, told ? 0 : moment + 1 - sameMoment);
     }
-    sendKey(QEvent::KeyRelease, key, false, moment + 100);
+    sendKey(QEvent::KeyRelease, key, false, told ? 0 : moment + 100);
     if (key == Qt::Key_R) {
         QCOMPARE(RollNumber, qint16(1 + acts));
     } else if (key == Qt::Key_3) {
@@ -323,14 +332,33 @@ void TestKeyboard::heldKeyActsOnce()
 void TestKeyboard::enterScoresOnlyWhatWasShown_data()
 {
     QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("cue");   // where the keys show, back in the window (-1: nowhere)
     QTest::addColumn<int>("shown"); // what the next Enter shows, and the one after scores
     QTest::addColumn<Qt::Key>("enter");
-    QTest::newRow("a scoring by Enter") << "Enter" << int(Category::Threes) << Qt::Key_Return;
-    QTest::newRow("a scoring by keypad Enter") << "Enter" << int(Category::Threes) << Qt::Key_Enter;
-    QTest::newRow("a scoring by the mouse") << "click" << int(Category::Twos) << Qt::Key_Return;
-    QTest::newRow("New Game") << "New Game" << int(Category::Ones) << Qt::Key_Return;
-    QTest::newRow("a window") << "Hi Scores" << int(Category::Twos) << Qt::Key_Return;
-    QTest::newRow("the keys window") << "F1" << int(Category::Twos) << Qt::Key_Return;
+    const int none = -1;
+    const Qt::Key enter = Qt::Key_Return;
+    QTest::newRow("a scoring by Enter") << "Enter" << none << int(Category::Threes) << enter;
+    QTest::newRow("a scoring by keypad Enter")
+        << "Enter" << none << int(Category::Threes) << Qt::Key_Enter;
+    QTest::newRow("a scoring by the mouse") << "click" << none << int(Category::Twos) << enter;
+    QTest::newRow("New Game") << "New Game" << none << int(Category::Ones) << enter;
+    QTest::newRow("a window") << "Hi Scores" << none << int(Category::Twos) << enter;
+    QTest::newRow("the keys window") << "F1" << none << int(Category::Twos) << enter;
+    // The next turn's dice tumble after a scoring: a key then shows where the keys stand, but
+    // what it scores is not known until they land.
+    QTest::newRow("Enter in the scoring pause")
+        << "Enter, then Enter while the dice tumble" << int(Category::Threes)
+        << int(Category::Threes) << enter;
+    QTest::newRow("an arrow in the scoring pause")
+        << "Enter, then Down while the dice tumble" << int(Category::Threes)
+        << int(Category::Threes) << enter;
+    QTest::newRow("the keys away and back in the scoring pause")
+        << "Enter, then Tab and Shift+Tab while the dice tumble" << int(Category::Threes)
+        << int(Category::Threes) << enter;
+    // Held, as X sends it to a listening screen reader first: the repeats come late, without
+    // their moment, and with no release between them.
+    QTest::newRow("Enter held into the scoring pause")
+        << "Enter held while the dice tumble" << none << int(Category::Threes) << enter;
 }
 
 // Where the keys stand shows from the first Enter or arrow, and hides again whenever the card
@@ -339,6 +367,7 @@ void TestKeyboard::enterScoresOnlyWhatWasShown_data()
 void TestKeyboard::enterScoresOnlyWhatWasShown()
 {
     QFETCH(QString, after);
+    QFETCH(int, cue);
     QFETCH(int, shown);
     QFETCH(Qt::Key, enter);
     const auto pressEnter = [&] {
@@ -354,8 +383,37 @@ void TestKeyboard::enterScoresOnlyWhatWasShown()
     press(&form, Qt::Key_Down);
     press(&form, Qt::Key_Down);
     QCOMPARE(cued(form), int(Category::Twos));
-    if (after == QLatin1String("Enter")) {
-        pressEnter();
+    if (after.startsWith(QLatin1String("Enter"))) {
+        // Once the next turn's roll is under way, the key after the one that scored.
+        bool pressed = false;
+        const quint64 start = Platform::PumpCount();
+        QTimer during;
+        connect(&during, &QTimer::timeout, &form, [&] {
+            if (pressed || Platform::PumpCount() - start < 10)
+                return;
+            pressed = true;
+            QVERIFY(!form.fraTopScorecard->isEnabled());
+            if (after.contains(QLatin1String("held")))
+                sendKey(QEvent::KeyPress, Qt::Key_Return, false, 0);
+            else if (after.contains(QLatin1String("Enter while")))
+                press(&form, Qt::Key_Return);
+            else if (after.contains(QLatin1String("Down")))
+                press(&form, Qt::Key_Down);
+            else if (after.contains(QLatin1String("Tab"))) {
+                press(&form, Qt::Key_Tab);
+                press(&form, Qt::Key_Backtab);
+                QCOMPARE(QApplication::focusWidget(), &form);
+            }
+        });
+        if (after != QLatin1String("Enter"))
+            during.start(0);
+        if (after.contains(QLatin1String("held"))) {
+            sendKey(QEvent::KeyPress, Qt::Key_Return, false, 0);
+            sendKey(QEvent::KeyRelease, Qt::Key_Return, false, 0);
+        } else {
+            pressEnter();
+        }
+        QCOMPARE(pressed, after != QLatin1String("Enter"));
         QVERIFY(!form.CategoryOpen(Category::Twos));
     } else if (after == QLatin1String("click")) {
         QTest::mouseClick(form.lblDesc[Category::Ones], Qt::LeftButton);
@@ -371,7 +429,7 @@ void TestKeyboard::enterScoresOnlyWhatWasShown()
     }
     form.activateWindow(); // back from a window it opened
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(cued(form), -1);
+    QCOMPARE(cued(form), cue);
     const int open = openCount();
     pressEnter();
     QCOMPARE(openCount(), open);

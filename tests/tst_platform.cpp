@@ -444,8 +444,11 @@ void TestPlatform::onlyTheModalWindowIsLetIn()
 void TestPlatform::heldKeysDoNotAnswerAModalWindow_data()
 {
     QTest::addColumn<Qt::Key>("key");
-    QTest::addColumn<QString>("press"); // a new press, a repeat Qt flags, or one as X sends it
-    QTest::addColumn<bool>("onOk");     // sent to the focused OK, or to the text box
+    // A new press, a repeat Qt flags, one as X sends it (a release and a press at one moment),
+    // or one of a key down since before the window opened, as a screen reader is handed it first
+    // (no release between, no moment)
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<bool>("onOk"); // sent to the focused OK, or to the text box
     QTest::addColumn<bool>("closes");
     QTest::addColumn<QString>("typed");
     QTest::newRow("Return") << Qt::Key_Return << "new" << false << true << "";
@@ -463,6 +466,11 @@ void TestPlatform::heldKeysDoNotAnswerAModalWindow_data()
     QTest::newRow("a letter held") << Qt::Key_A << "flagged" << false << false << "a";
     QTest::newRow("a letter held as X sends it") << Qt::Key_A << "X" << false << false << "a";
     QTest::newRow("Space held in the text box") << Qt::Key_Space << "X" << false << false << " ";
+    QTest::newRow("Return held, told late") << Qt::Key_Return << "held" << false << false << "";
+    QTest::newRow("Return held, told late, on OK")
+        << Qt::Key_Return << "held" << true << false << "";
+    QTest::newRow("Space held, told late, on OK") << Qt::Key_Space << "held" << true << false << "";
+    QTest::newRow("a letter held, told late") << Qt::Key_A << "held" << false << false << "a";
 }
 
 // The repeats of a key held down before a modal window opened neither press its default button
@@ -474,6 +482,8 @@ void TestPlatform::heldKeysDoNotAnswerAModalWindow()
     QFETCH(bool, onOk);
     QFETCH(bool, closes);
     QFETCH(QString, typed);
+    Platform::WatchKeyRepeats();
+    QWidget outside;
     QDialog dialog;
     auto *edit = new QLineEdit(&dialog);
     auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
@@ -487,17 +497,23 @@ void TestPlatform::heldKeysDoNotAnswerAModalWindow()
                                                     : QString();
         const bool flagged = press == QLatin1String("flagged");
         // X sends each repeat as a release and a press at the same moment, with no flag.
-        const auto send = [&](QEvent::Type type, quint64 moment) {
+        const auto sendTo = [&](QWidget *receiver, QEvent::Type type, quint64 moment) {
             QKeyEvent event(type, key, Qt::NoModifier, 36, 0, 0, text, flagged);
             event.setTimestamp(moment);
-            QCoreApplication::sendEvent(to, &event);
+            QCoreApplication::sendEvent(receiver, &event);
         };
+        const auto send = [&](QEvent::Type type, quint64 moment) { sendTo(to, type, moment); };
+        const bool held = press == QLatin1String("held");
+        if (held)
+            sendTo(&outside, QEvent::KeyPress, 0);
         if (press == QLatin1String("X"))
             send(QEvent::KeyRelease, 500);
-        send(QEvent::KeyPress, press == QLatin1String("new") ? 700 : 500);
+        send(QEvent::KeyPress, press == QLatin1String("new") ? 700 : held ? 0 : 500);
         if (key == Qt::Key_Space) // a button clicks when Space is let go
-            send(QEvent::KeyRelease, 900);
+            send(QEvent::KeyRelease, held ? 0 : 900);
         closed = !dialog.isVisible();
+        if (key != Qt::Key_Space)
+            send(QEvent::KeyRelease, 900);
         dialog.done(QDialog::Rejected);
     });
     Platform::ShowModal(dialog);

@@ -160,6 +160,8 @@ private Q_SLOTS:
     void aboutClosesOnAnyPress();
     void aboutClosesOnItsKeys_data();
     void aboutClosesOnItsKeys();
+    void aboutWaitsForAHeldKey_data();
+    void aboutWaitsForAHeldKey();
     void keysWindowListsTheKeyTable();
     void readmeKeyTableIsRead_data();
     void readmeKeyTableIsRead();
@@ -445,6 +447,41 @@ void TestWindows::aboutClosesOnItsKeys()
     };
     QVERIFY(whileOpen<Form4>(main, press));
     QCOMPARE(closed, closes);
+}
+
+void TestWindows::aboutWaitsForAHeldKey_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("told"); // handed to a screen reader first: late, and without moment
+    QTest::newRow("Return, as X sends it") << Qt::Key_Return << false;
+    QTest::newRow("Space, as X sends it") << Qt::Key_Space << false;
+    QTest::newRow("Return, told late") << Qt::Key_Return << true;
+}
+
+// The window's own keys, whoever shows it: the repeats of the key that opened it, as X sends
+// them, unflagged, do not close it; the key pressed again does.
+void TestWindows::aboutWaitsForAHeldKey()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, told);
+    Platform::WatchKeyRepeats();
+    QWidget main;
+    Form4 form(&main);
+    form.show();
+    const auto send = [&](QWidget *to, QEvent::Type type, quint64 moment) {
+        QKeyEvent event(type, key, Qt::NoModifier, 36, 0, 0, QString());
+        event.setTimestamp(told ? 0 : moment);
+        QCoreApplication::sendEvent(to, &event);
+    };
+    send(&main, QEvent::KeyPress, 400); // the press that opened it
+    if (!told)                          // X's own way: a release and a press at one moment
+        send(&form, QEvent::KeyRelease, 500);
+    send(&form, QEvent::KeyPress, 500);
+    QVERIFY(form.isVisible());
+    send(&form, QEvent::KeyRelease, 900);
+    send(&form, QEvent::KeyPress, 1000);
+    QVERIFY(!form.isVisible());
+    send(&form, QEvent::KeyRelease, 1100);
 }
 
 // The game's keys in the game itself, from the table its keys follow: every row, in its order,
