@@ -96,22 +96,23 @@ private:
 };
 
 // The desktop lists the languages in the player's order (LANGUAGE=it:es); the first the game
-// has wins, else English, whose file gives the plural of a die.
+// has wins, else English, whose file gives the plural of a die; a list is joined as that language
+// joins it.
 void TestLanguages::languageFromTheDesktop_data()
 {
     QTest::addColumn<QStringList>("languages");
     QTest::addColumn<QString>("taken");
     QTest::addColumn<QString>("newGame");
     QTest::addColumn<QString>("oneHeld");
-    QTest::addColumn<QString>("twoHeld");
-    const QString german[] = {"Neues Spiel", "Gehalten: Würfel 2.", "Gehalten: Würfel 2, 4."};
-    const QString spanish[] = {"Otra partida", "Retenido: dado 2.", "Retenidos: dados 2, 4."};
-    const QString english[] = {"New Game", "Held: die 2.", "Held: dice 2, 4."};
+    QTest::addColumn<QString>("threeHeld");
+    const QString german[] = {"Neues Spiel", "Gehalten: Würfel 2.", "Gehalten: Würfel 1, 3 und 5."};
+    const QString spanish[] = {"Otra partida", "Retenido: dado 2.", "Retenidos: dados 1, 3 y 5."};
+    const QString english[] = {"New Game", "Held: die 2.", "Held: dice 1, 3 and 5."};
     QTest::newRow("German") << QStringList{"de-DE"} << "de" << german[0] << german[1] << german[2];
     QTest::newRow("French in Canada") << QStringList{"fr-CA", "fr"} << "fr"
                                       << "Rejouer"
                                       << "Gardé : dé 2."
-                                      << "Gardés : dés 2, 4.";
+                                      << "Gardés : dés 1, 3 et 5.";
     QTest::newRow("Spanish") << QStringList{"es"} << "es" << spanish[0] << spanish[1] << spanish[2];
     QTest::newRow("Italian, then Spanish")
         << QStringList{"it", "es-MX"} << "es" << spanish[0] << spanish[1] << spanish[2];
@@ -128,12 +129,15 @@ void TestLanguages::languageFromTheDesktop()
     QFETCH(QString, taken);
     QFETCH(QString, newGame);
     QFETCH(QString, oneHeld);
-    QFETCH(QString, twoHeld);
+    QFETCH(QString, threeHeld);
     QCOMPARE(Platform::UseLanguage(languages), taken);
     Form1 form;
     QCOMPARE(form.Command1->text(), newGame);
     QCOMPARE(Form1::tr("Held: dice %1.", nullptr, 1).arg(2), oneHeld);
-    QCOMPARE(Form1::tr("Held: dice %1.", nullptr, 2).arg(QStringLiteral("2, 4")), twoHeld);
+    // A list joined as the language joins it.
+    QCOMPARE(
+        Form1::tr("Held: dice %1.", nullptr, 3).arg(QLocale().createSeparatedList({"1", "3", "5"})),
+        threeHeld);
     // A name left empty is the name the prompt offers, in the player's language.
     const ThrowAwaySettings settings;
     Module1::LoadHiScores();
