@@ -13,6 +13,15 @@ namespace {
 std::unique_ptr<QTranslator> gameTexts;
 std::unique_ptr<QTranslator> qtTexts;
 
+// Lists and the like as the game's language writes them ("1, 3 und 5"), whatever the desktop's
+// locale. The game's English is British: no comma before "and".
+void useLocaleOf(const QString &language)
+{
+    QLocale::setDefault(language == QLatin1String("en")
+                            ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                            : QLocale(language));
+}
+
 } // namespace
 
 QString Platform::UseLanguage(const QStringList &languages)
@@ -31,10 +40,12 @@ QString Platform::UseLanguage(const QStringList &languages)
     });
     if (found == languages.end() && !gameTexts->load(QStringLiteral(":/i18n/pipquin_en"))) {
         gameTexts.reset();
+        useLocaleOf(QStringLiteral("en"));
         return QStringLiteral("en");
     }
     QCoreApplication::installTranslator(gameTexts.get());
     const QString language = gameTexts->language();
+    useLocaleOf(language);
     // The buttons of the name prompt and the question box: Qt's translation of the language the
     // game found, not the first one asked for, so that one window never mixes two.
     qtTexts = std::make_unique<QTranslator>();

@@ -40,22 +40,23 @@ CATEGORY_NAMES = "|".join(re.escape(c) for c in CATEGORIES)
 WORDS = {
     "en": {
         "faces": ["one", "two", "three", "four", "five", "six"],
-        "rolled": r"Rolled ([1-6]), ([1-6]), ([1-6]), ([1-6]), ([1-6])\."
-                  r"(?: Held: (?:die|dice) ([1-5](?:, [1-5])*)\.)? Roll ([1-3]) of 3(, no rolls left)?\.",
+        "rolled": r"Rolled ([1-6]), ([1-6]), ([1-6]), ([1-6]) and ([1-6])\."
+                  r"(?: Held: (?:die|dice) ([1-5](?:(?:,| and) [1-5])*)\.)? Roll ([1-3]) of 3(, no rolls left)?\.",
         "held": r"^notification Die %d: %s, held\.$",
         "free": r"^notification Die %d: %s, free\.$",
-        "category": r"(%s): open, scores (\d+) now(?: push button|\.$)",
-        "stepped": r"\b%s: open",
+        "category": r"(%s): (?:\d+ so far, )?open, (?:scores (\d+)(?: more)? now|adds nothing now)"
+                    r"(?: and (?:stays open|closes))?(?: push button|\.$)",
+        "stepped": r"\b%s: (?:\d+ so far, )?open",
         "scored": r"(%s) scored (\d+)\.( Bonus 35 earned\.)? Grand total (\d+)\.",
     },
     "de": {
         "faces": ["eins", "zwei", "drei", "vier", "fünf", "sechs"],
-        "rolled": r"Gewürfelt: ([1-6]), ([1-6]), ([1-6]), ([1-6]), ([1-6])\."
-                  r"(?: Gehalten: Würfel ([1-5](?:, [1-5])*)\.)? Wurf ([1-3]) von 3(, kein Wurf mehr)?\.",
+        "rolled": r"Gewürfelt: ([1-6]), ([1-6]), ([1-6]), ([1-6]) und ([1-6])\."
+                  r"(?: Gehalten: Würfel ([1-5](?:(?:,| und) [1-5])*)\.)? Wurf ([1-3]) von 3(, kein Wurf mehr)?\.",
         "held": r"^notification Würfel %d: %s, gehalten\.$",
         "free": r"^notification Würfel %d: %s, frei\.$",
-        "category": r"(%s): offen, bringt jetzt (\d+)\b",
-        "stepped": r"\b%s: offen",
+        "category": r"(%s): (?:bisher \d+, )?offen, bringt jetzt (?:(\d+)|nichts)\b",
+        "stepped": r"\b%s: (?:bisher \d+, )?offen",
         # "1 Punkt", else "Punkte": the plural that the number asks for.
         "scored": r"(%s): (\d+) (?:(?<=\b1 )Punkt|(?<!\b1 )Punkte) gewertet\."
                   r"( Bonus von 35 erreicht\.)? Endsumme (\d+)\.",
@@ -144,7 +145,7 @@ class Player:
         self.dice = [int(match.group(i)) for i in range(1, 6)]
         if int(match.group(7)) != roll:
             fail("roll %d was told as %r" % (roll, match.group(0)))
-        told = [int(d) - 1 for d in match.group(6).split(", ")] if match.group(6) else []
+        told = [int(d) - 1 for d in re.split(r",? (?:and |und )?", match.group(6))] if match.group(6) else []
         if roll < 3 and told != sorted(held):
             fail("dice %s were held, Orca said %r" % (sorted(held), match.group(0)))
         if (roll == 3) != bool(match.group(8)):
@@ -179,14 +180,14 @@ class Player:
         return [c for c in CATEGORIES if c not in self.closed]
 
     def walk(self):
-        """Steps over every open category once; what each would score, in the order stepped."""
+        """Steps over every open category once; what scoring each would add, in the order stepped."""
         heard = []
         wanted = len(self.open_categories())
         while len(heard) < wanted:
             match = said(self.ears, "Down", CATEGORY, "a category")
             if match.group(1) in [c for c, _ in heard]:
                 fail("stepped on %s twice in one round of %d" % (match.group(1), wanted))
-            heard.append((match.group(1), int(match.group(2))))
+            heard.append((match.group(1), int(match.group(2) or 0)))
         if sorted(c for c, _ in heard) != sorted(self.open_categories()):
             fail("stepped on %s, open are %s" % (heard, self.open_categories()))
         return heard
@@ -205,7 +206,7 @@ class Player:
         since = self.ears.mark()
         press("Return")
         upper_before = sum(self.scores.get(c, 0) for c in UPPER)
-        self.scores[category] = points
+        self.scores[category] = self.scores.get(category, 0) + points
         if not stays_open:
             self.closed.add(category)
         upper = sum(self.scores.get(c, 0) for c in UPPER)
@@ -219,8 +220,8 @@ class Player:
                 fail("final total %d, Orca said %r" % (self.total, final.group(0)))
             return True
         match = self.ears.wait(SCORED, since, "the scoring of %s" % category)
-        if match.group(1) != category or int(match.group(2)) != points:
-            fail("scored %s for %d, Orca said %r" % (category, points, match.group(0)))
+        if match.group(1) != category or int(match.group(2)) != self.scores[category]:
+            fail("scored %s for %d, Orca said %r" % (category, self.scores[category], match.group(0)))
         if (upper_before < 63 <= upper) != bool(match.group(3)):
             fail("upper total %d after %d: %r" % (upper, upper_before, match.group(0)))
         if int(match.group(4)) != self.total:

@@ -177,7 +177,7 @@ def check_controls(card):
             fail("%r is a %s with %s" % (name(control), control.getRoleName(),
                                           actions(control)))
     for k, category in enumerate(card.categories):
-        if not re.fullmatch(re.escape(CATEGORIES[k]) + r": open, scores \d+ now",
+        if not re.fullmatch(re.escape(CATEGORIES[k]) + r": open, scores \d+ now(?: and stays open)?",
                             name(category)):
             fail("category %d reads %r" % (k, name(category)))
     for i, total in enumerate(card.totals):

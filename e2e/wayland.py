@@ -95,7 +95,7 @@ def main():
         if windows_named(app, MESSAGE):
             break
         still_open = [c for c in card.categories
-                      if re.fullmatch(r".*: open, scores \d+ now", name(c))]
+                      if re.fullmatch(r".*: (?:\d+ so far, )?open, .* now\b.*", name(c))]
         if not still_open or presses > 4 * len(card.categories):
             fail("no end of the game after %d presses; open: %s" %
                  (presses, [name(c) for c in still_open]))
@@ -115,7 +115,8 @@ def main():
     wait_until("the message window to close", lambda: not windows_named(app, MESSAGE),
                timeout=20)
     wait_until("the next game", lambda: card.ready() and
-               all(re.fullmatch(r".*: open, scores \d+ now", name(c)) for c in card.categories))
+               all(re.fullmatch(r".*: open, scores \d+ now(?: and stays open)?", name(c))
+                   for c in card.categories))
     note("the game ended with the message window at %dx%d; a new game opened" % MESSAGE_SIZE)
 
     do(card.buttons["Exit"], "Press")

@@ -85,6 +85,7 @@ void Form2::Form_Load()
         const QRect outer = Platform::OuterGeometryTwips(main->window());
         Platform::MoveOuterTwips(this, outer.left() + OffsetLeft, outer.top() + OffsetTop);
     }
+    //: The window's title; %1 is the game's name. It must fit the window's title bar.
     setWindowTitle(tr("%1 - Top Ten Hall of Fame").arg(Platform::AppTitle()));
     Module1::LoadHiScores();
     ShowScores();

@@ -5,7 +5,7 @@
     <name>Form1</name>
     <message numerus="yes">
         <source>Held: dice %1.</source>
-        <extracomment>The dice held, by their places: &quot;Held: dice 1, 5.&quot; (one: &quot;Held: die 1.&quot;).</extracomment>
+        <extracomment>The dice held, by their places: &quot;Held: dice 1 and 5.&quot; (one: &quot;Held: die 1.&quot;).</extracomment>
         <translation>
             <numerusform>Held: die %1.</numerusform>
             <numerusform>Held: dice %1.</numerusform>

@@ -34,6 +34,7 @@
     </message>
     <message>
         <source>Die %1</source>
+        <extracomment>A die by its place, 1 to 5 from the left: &quot;Die 3&quot;.</extracomment>
         <translation>Dé %1</translation>
     </message>
     <message>
@@ -53,35 +54,32 @@
     </message>
     <message>
         <source>Roll, %1 of 3 rolls used</source>
+        <extracomment>The roll button, with the rolls of this turn used so far (1 to 3).</extracomment>
         <translation>Lancer, lancers joués : %1 sur 3</translation>
     </message>
     <message>
         <source>Scored %1</source>
+        <extracomment>The tooltip of a category scored and closed; %1 is its score.</extracomment>
         <translation>Marqué : %1</translation>
     </message>
     <message>
-        <source>open, scores %1 now</source>
-        <translation>ouverte, rapporte %1 maintenant</translation>
-    </message>
-    <message>
         <source>Scores %1 now</source>
+        <extracomment>The tooltip of an open category; %1 is what scoring it would give now.</extracomment>
         <translation>Rapporte %1 maintenant</translation>
     </message>
     <message>
-        <source>open</source>
-        <translation>ouverte</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
-        <extracomment>A category and where it stands: &quot;Full House: open, scores 25 now&quot;, &quot;Full House: 25&quot;.</extracomment>
+        <extracomment>A category scored and closed: &quot;Full House: 25&quot;. %1 is its name, %2 its score.</extracomment>
         <translation>%1 : %2</translation>
     </message>
     <message>
         <source>%1 score: %2</source>
+        <extracomment>A category&apos;s score as a screen reader reads it: &quot;Full House score: 25&quot;.</extracomment>
         <translation>%1, points : %2</translation>
     </message>
     <message>
         <source>Sub total: %1</source>
+        <extracomment>The totals beside the card, with their sums: &quot;Sub total: 63&quot;.</extracomment>
         <translation>Sous-total : %1</translation>
     </message>
     <message>
@@ -102,16 +100,17 @@
     </message>
     <message>
         <source>Grand total %1.</source>
+        <extracomment>The sum of the whole card, told after a scoring.</extracomment>
         <translation>Total général %1.</translation>
     </message>
     <message>
         <source>Rolled %1.</source>
-        <extracomment>The faces of the five dice, as &quot;2, 5, 6, 5, 2&quot;.</extracomment>
+        <extracomment>The faces of the five dice, as &quot;2, 5, 6, 5 and 2&quot;.</extracomment>
         <translation>Dés : %1.</translation>
     </message>
     <message numerus="yes">
         <source>Held: dice %1.</source>
-        <extracomment>The dice held, by their places: &quot;Held: dice 1, 5.&quot; (one: &quot;Held: die 1.&quot;).</extracomment>
+        <extracomment>The dice held, by their places: &quot;Held: dice 1 and 5.&quot; (one: &quot;Held: die 1.&quot;).</extracomment>
         <translation>
             <numerusform>Gardé : dé %1.</numerusform>
             <numerusform>Gardés : dés %1.</numerusform>
@@ -119,6 +118,7 @@
     </message>
     <message>
         <source>Roll %1 of 3, no rolls left.</source>
+        <extracomment>The roll of this turn, 1 to 3, that put the dice on the table.</extracomment>
         <translation>Lancer %1 sur 3, plus aucun lancer.</translation>
     </message>
     <message>
@@ -127,6 +127,7 @@
     </message>
     <message>
         <source>Die %1 held</source>
+        <extracomment>A die by its place, 1 to 5, held or let go while the dice tumble.</extracomment>
         <translation>Dé %1 gardé</translation>
     </message>
     <message>
@@ -135,18 +136,22 @@
     </message>
     <message>
         <source>Bonus %1 earned.</source>
+        <extracomment>The bonus that the upper sub total has just earned: &quot;Bonus 35 earned.&quot;</extracomment>
         <translation>Prime de %1 gagnée.</translation>
     </message>
     <message>
         <source>Game over. Final total %1.</source>
+        <extracomment>The final sum of the card.</extracomment>
         <translation>Partie terminée. Total final %1.</translation>
     </message>
     <message>
         <source>Your score of %1 is worthy of the Pipquin hall of fame.  Please enter your name.</source>
+        <extracomment>The name prompt; %1 is the final total.</extracomment>
         <translation>Avec %1 points, vous entrez au panthéon de Pipquin.  Veuillez saisir votre nom.</translation>
     </message>
     <message>
         <source>%1 - New Hi Score!!!</source>
+        <extracomment>The name prompt&apos;s title; %1 is the game&apos;s name.</extracomment>
         <translation>%1 - Nouveau record !!!</translation>
     </message>
     <message>
@@ -167,38 +172,47 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>Ones</source>
+        <extracomment>A caption on the card, 49 pixels wide at 96 dpi; heard under a name of its own.</extracomment>
         <translation>As</translation>
     </message>
     <message>
         <source>Twos</source>
+        <extracomment>A caption on the card, 49 pixels wide at 96 dpi; heard under a name of its own.</extracomment>
         <translation>Deux</translation>
     </message>
     <message>
         <source>Threes</source>
+        <extracomment>A caption on the card, 49 pixels wide at 96 dpi; heard under a name of its own.</extracomment>
         <translation>Trois</translation>
     </message>
     <message>
         <source>Fours</source>
+        <extracomment>A caption on the card, 49 pixels wide at 96 dpi; heard under a name of its own.</extracomment>
         <translation>Quatre</translation>
     </message>
     <message>
         <source>Fives</source>
+        <extracomment>A caption on the card, 49 pixels wide at 96 dpi; heard under a name of its own.</extracomment>
         <translation>Cinq</translation>
     </message>
     <message>
         <source>Sixes</source>
+        <extracomment>A caption on the card, 49 pixels wide at 96 dpi; heard under a name of its own.</extracomment>
         <translation>Six</translation>
     </message>
     <message>
         <source>Sub total</source>
+        <extracomment>A caption on the card, 49 pixels wide at 96 dpi.</extracomment>
         <translation>Sous-total</translation>
     </message>
     <message>
         <source>Bonus</source>
+        <extracomment>A caption on the card, 33 pixels wide at 96 dpi.</extracomment>
         <translation>Prime</translation>
     </message>
     <message>
         <source>Total</source>
+        <extracomment>A caption on the card, 33 pixels wide at 96 dpi (29 in the lower part), in bold above.</extracomment>
         <translation>Total</translation>
     </message>
     <message>
@@ -207,35 +221,42 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>Three of a kind</source>
+        <extracomment>A caption on the card, 77 pixels wide at 96 dpi; heard under a name of its own.</extracomment>
         <translation>Brelan</translation>
     </message>
     <message>
         <source>Full House</source>
+        <extracomment>A caption on the card, 57 pixels wide at 96 dpi; heard under a name of its own.</extracomment>
         <translation>Full</translation>
     </message>
     <message>
         <source>Four of a kind</source>
+        <extracomment>A caption on the card, 73 pixels wide at 96 dpi; heard under a name of its own.</extracomment>
         <translation>Carré</translation>
     </message>
     <message>
         <source>Low Straight</source>
+        <extracomment>A caption on the card, 73 pixels wide at 96 dpi; heard under a name of its own.</extracomment>
         <translation>Petite suite</translation>
     </message>
     <message>
         <source>High Straight</source>
+        <extracomment>A caption on the card, 69 pixels wide at 96 dpi; heard under a name of its own.</extracomment>
         <translation>Grande suite</translation>
     </message>
     <message>
         <source>Chance</source>
+        <extracomment>A caption on the card, 49 pixels wide at 96 dpi; heard under a name of its own.</extracomment>
         <translation>Chance</translation>
     </message>
     <message>
         <source>Pipquin !!</source>
-        <extracomment>Five of a kind, under the game&apos;s name: keep &quot;Pipquin !!&quot;.</extracomment>
+        <extracomment>Five of a kind, under the game&apos;s name: keep &quot;Pipquin !!&quot; (53 pixels wide at 96 dpi).</extracomment>
         <translation>Pipquin !!</translation>
     </message>
     <message>
         <source>Top Scorecard + Bottom Scorecard</source>
+        <extracomment>A caption under the card, 173 pixels wide at 96 dpi: the two frames&apos; captions added up.</extracomment>
         <translation>Partie haute + Partie basse</translation>
     </message>
     <message>
@@ -268,11 +289,8 @@ Bonne chance pour la prochaine fois</translation>
         </translation>
     </message>
     <message>
-        <source>Five of a kind</source>
-        <translation>Cinq identiques</translation>
-    </message>
-    <message>
         <source>Sub total %1, %2 short of the bonus.</source>
+        <extracomment>The upper sub total, and the points it still needs for the bonus.</extracomment>
         <translation>Sous-total %1, il manque %2 pour la prime.</translation>
     </message>
     <message>
@@ -281,7 +299,137 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>Bonus %1. Upper total %2. Lower total %3. Grand total %4.</source>
+        <extracomment>The bonus (0 or 35), the upper total with it, the lower total and the sum of both.</extracomment>
         <translation>Prime %1. Total du haut %2. Total du bas %3. Total général %4.</translation>
+    </message>
+    <message>
+        <source>Ones</source>
+        <comment>spoken by a screen reader; no width limit</comment>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <comment>spoken by a screen reader; no width limit</comment>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <comment>spoken by a screen reader; no width limit</comment>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <comment>spoken by a screen reader; no width limit</comment>
+        <translation>Quatre</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <comment>spoken by a screen reader; no width limit</comment>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <comment>spoken by a screen reader; no width limit</comment>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>Three of a kind</source>
+        <comment>spoken by a screen reader; no width limit</comment>
+        <translation>Brelan</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <comment>spoken by a screen reader; no width limit</comment>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Four of a kind</source>
+        <comment>spoken by a screen reader; no width limit</comment>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Low Straight</source>
+        <comment>spoken by a screen reader; no width limit</comment>
+        <translation>Petite suite</translation>
+    </message>
+    <message>
+        <source>High Straight</source>
+        <comment>spoken by a screen reader; no width limit</comment>
+        <translation>Grande suite</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <comment>spoken by a screen reader; no width limit</comment>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Five of a kind</source>
+        <comment>spoken by a screen reader; no width limit</comment>
+        <translation>Cinq identiques</translation>
+    </message>
+    <message>
+        <source>%1: %2 so far, open</source>
+        <extracomment>Five of a kind, scored before and open again, while no dice are on the table: &quot;Five of a kind: 50 so far, open&quot;.</extracomment>
+        <translation>%1&#xa0;: %2 jusqu’ici, à jouer</translation>
+    </message>
+    <message>
+        <source>%1: open</source>
+        <extracomment>An open category while no dice are on the table: &quot;Full House: open&quot;.</extracomment>
+        <translation>%1&#xa0;: à jouer</translation>
+    </message>
+    <message>
+        <source>%1: %2 so far, open, scores %3 more now and stays open</source>
+        <extracomment>Five of a kind scored before, with five of a kind on the table: &quot;Five of a kind: 50 so far, open, scores 150 more now and stays open&quot;.</extracomment>
+        <translation>%1&#xa0;: %2 jusqu’ici, à jouer, rapporte %3 de plus maintenant et reste à jouer</translation>
+    </message>
+    <message>
+        <source>Scores %1 more now and stays open</source>
+        <extracomment>The tooltip of five of a kind, as above; %1 is what scoring it would add.</extracomment>
+        <translation>Rapporte %1 de plus maintenant et reste à jouer</translation>
+    </message>
+    <message>
+        <source>%1: open, scores %2 now and stays open</source>
+        <extracomment>Five of a kind, never scored, with five of a kind on the table: &quot;Five of a kind: open, scores 50 now and stays open&quot;.</extracomment>
+        <translation>%1&#xa0;: à jouer, rapporte %2 maintenant et reste à jouer</translation>
+    </message>
+    <message>
+        <source>Scores %1 now and stays open</source>
+        <extracomment>The tooltip of five of a kind, as above; %1 is what scoring it would give.</extracomment>
+        <translation>Rapporte %1 maintenant et reste à jouer</translation>
+    </message>
+    <message>
+        <source>%1: %2 so far, open, adds nothing now and closes</source>
+        <extracomment>Five of a kind scored before, without five of a kind on the table: &quot;Five of a kind: 50 so far, open, adds nothing now and closes&quot;.</extracomment>
+        <translation>%1&#xa0;: %2 jusqu’ici, à jouer, ne rapporte plus rien maintenant et se ferme</translation>
+    </message>
+    <message>
+        <source>Adds nothing now and closes</source>
+        <extracomment>The tooltip of five of a kind, as above.</extracomment>
+        <translation>Ne rapporte plus rien maintenant et se ferme</translation>
+    </message>
+    <message>
+        <source>%1: open, scores %2 now</source>
+        <extracomment>An open category and what scoring it would give with the dice on the table: &quot;Full House: open, scores 25 now&quot;.</extracomment>
+        <translation>%1&#xa0;: à jouer, rapporte %2 maintenant</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <extracomment>A category scored and closed, as the card is read out: &quot;Full House, 25.&quot;</extracomment>
+        <translation>%1, %2.</translation>
+    </message>
+    <message>
+        <source>%1, %2 so far, open.</source>
+        <extracomment>Five of a kind, scored before and open again, as the card is read out: &quot;Five of a kind, 50 so far, open.&quot;</extracomment>
+        <translation>%1, %2 jusqu’ici, à jouer.</translation>
+    </message>
+    <message>
+        <source>%1, open.</source>
+        <extracomment>An open category as the card is read out: &quot;Full House, open.&quot;</extracomment>
+        <translation>%1, à jouer.</translation>
+    </message>
+    <message>
+        <source>No rolls left</source>
+        <translation>Plus aucun lancer</translation>
     </message>
 </context>
 <context>
@@ -300,6 +448,7 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>%1 - Top Ten Hall of Fame</source>
+        <extracomment>The window&apos;s title; %1 is the game&apos;s name. It must fit the window&apos;s title bar.</extracomment>
         <translation>%1 - Panthéon des dix meilleurs</translation>
     </message>
     <message>
@@ -364,6 +513,7 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>R or Space</source>
+        <extracomment>The game reads the letter R whatever the language: keep &quot;R&quot;.</extracomment>
         <translation>R ou Espace</translation>
     </message>
     <message>
@@ -396,6 +546,7 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>D</source>
+        <extracomment>The game reads the letter D whatever the language: keep it.</extracomment>
         <translation>D</translation>
     </message>
     <message>
@@ -404,6 +555,7 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>T</source>
+        <extracomment>The game reads the letter T whatever the language: keep it.</extracomment>
         <translation>T</translation>
     </message>
     <message>
@@ -426,11 +578,21 @@ Bonne chance pour la prochaine fois</translation>
         <source>this list of keys, in the game</source>
         <translation>cette liste de touches, en jeu</translation>
     </message>
+    <message>
+        <source>C</source>
+        <extracomment>The game reads the letter C whatever the language: keep it.</extracomment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>tell the card: each category with its score, or that it is open</source>
+        <translation>annoncer la feuille&#xa0;: chaque catégorie avec ses points, ou si elle est encore à jouer</translation>
+    </message>
 </context>
 <context>
     <name>KeysWindow</name>
     <message>
         <source>%1 - Keys</source>
+        <extracomment>The window&apos;s title; %1 is the game&apos;s name.</extracomment>
         <translation>%1 - Touches</translation>
     </message>
     <message>

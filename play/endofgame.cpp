@@ -32,12 +32,14 @@ void Form1::EndOfGame()
 
 QString Form1::HiScorePrompt(const QString &total)
 {
+    //: The name prompt; %1 is the final total.
     return tr("Your score of %1 is worthy of the Pipquin hall of fame.  Please enter your name.")
         .arg(total);
 }
 
 QString Form1::HiScoreTitle()
 {
+    //: The name prompt's title; %1 is the game's name.
     return tr("%1 - New Hi Score!!!").arg(Platform::AppTitle());
 }
 

@@ -131,6 +131,8 @@ private:
     void AnnounceFocus();
     void AnnounceTurn();
     void AnnounceTotals();
+    void AnnounceCard();
+    void AnnounceNoRollsLeft();
     QString TurnNews() const;
     void TellCategoryFocus();
 

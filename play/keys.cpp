@@ -5,6 +5,7 @@
 
 #include "desktop/handler.h"
 #include "desktop/system.h"
+#include "play/tray.h"
 #include "rules/scoreslots.h"
 #include "windows/keytable.h"
 
@@ -30,10 +31,15 @@ void Form1::keyPressEvent(QKeyEvent *event)
     Platform::RunHandler(this, [&] {
         switch (binding->action) {
         case Keys::Action::HoldDie:
-            picDice[binding->die]->click();
-            break;
         case Keys::Action::Roll:
-            picDiceRoll->click();
+            // After the third roll neither the dice nor the roll button take a click; the eye
+            // sees why, the ear is told.
+            if (!m_busy && Module1::RollNumber >= 3)
+                AnnounceNoRollsLeft();
+            else if (binding->action == Keys::Action::HoldDie)
+                picDice[binding->die]->click();
+            else
+                picDiceRoll->click();
             break;
         case Keys::Action::Previous:
             MoveCategoryFocus(-1);
@@ -61,6 +67,9 @@ void Form1::keyPressEvent(QKeyEvent *event)
             break;
         case Keys::Action::TellTotals:
             AnnounceTotals();
+            break;
+        case Keys::Action::TellCard:
+            AnnounceCard();
             break;
         case Keys::Action::ShowKeys:
             ShowKeys();

@@ -112,9 +112,18 @@ void Form1::CreateControls()
     Platform::SetAccessibleContainer(fraTopScorecard, QAccessible::Grouping);
     fraTopScorecard->setGeometry(Twips::rect(60, 1020, 3075, 1815));
     static const char *const upper[] = {
-        QT_TRANSLATE_NOOP("Form1", "Ones"),   QT_TRANSLATE_NOOP("Form1", "Twos"),
-        QT_TRANSLATE_NOOP("Form1", "Threes"), QT_TRANSLATE_NOOP("Form1", "Fours"),
-        QT_TRANSLATE_NOOP("Form1", "Fives"),  QT_TRANSLATE_NOOP("Form1", "Sixes")};
+        //: A caption on the card, 49 pixels wide at 96 dpi; heard under a name of its own.
+        QT_TRANSLATE_NOOP("Form1", "Ones"),
+        //: A caption on the card, 49 pixels wide at 96 dpi; heard under a name of its own.
+        QT_TRANSLATE_NOOP("Form1", "Twos"),
+        //: A caption on the card, 49 pixels wide at 96 dpi; heard under a name of its own.
+        QT_TRANSLATE_NOOP("Form1", "Threes"),
+        //: A caption on the card, 49 pixels wide at 96 dpi; heard under a name of its own.
+        QT_TRANSLATE_NOOP("Form1", "Fours"),
+        //: A caption on the card, 49 pixels wide at 96 dpi; heard under a name of its own.
+        QT_TRANSLATE_NOOP("Form1", "Fives"),
+        //: A caption on the card, 49 pixels wide at 96 dpi; heard under a name of its own.
+        QT_TRANSLATE_NOOP("Form1", "Sixes")};
     for (int i = 0; i < 6; ++i) {
         const int top = 300 + 240 * i;
         lblDesc[i] = makeLabel(fraTopScorecard, tr(upper[i]), Twips::rect(180, top, 735, 195),
@@ -122,12 +131,15 @@ void Form1::CreateControls()
         lblSubScore[i] =
             makeLabel(fraTopScorecard, QString(), Twips::rect(900, top, 435, 195), Qt::AlignRight);
     }
+    //: A caption on the card, 49 pixels wide at 96 dpi.
     Label3 = makeLabel(fraTopScorecard, tr("Sub total"), Twips::rect(1680, 1020, 735, 195));
     lblTopTotal[0] =
         makeLabel(fraTopScorecard, QString(), Twips::rect(2520, 1020, 375, 195), Qt::AlignRight);
+    //: A caption on the card, 33 pixels wide at 96 dpi.
     Label2 = makeLabel(fraTopScorecard, tr("Bonus"), Twips::rect(1680, 1260, 495, 195));
     lblTopTotal[1] =
         makeLabel(fraTopScorecard, QString(), Twips::rect(2520, 1260, 375, 195), Qt::AlignRight);
+    //: A caption on the card, 33 pixels wide at 96 dpi (29 in the lower part), in bold above.
     Label1 = makeLabel(fraTopScorecard, tr("Total"), Twips::rect(1680, 1500, 495, 195));
     Label1->setFont(boldFont(11));
     lblTopTotal[2] =
@@ -143,14 +155,21 @@ void Form1::CreateControls()
         int top;
         int width;
     };
-    static const Row lower[] = {{QT_TRANSLATE_NOOP("Form1", "Three of a kind"), 300, 1155},
-                                {QT_TRANSLATE_NOOP("Form1", "Full House"), 540, 855},
-                                {QT_TRANSLATE_NOOP("Form1", "Four of a kind"), 780, 1095},
-                                {QT_TRANSLATE_NOOP("Form1", "Low Straight"), 1020, 1095},
-                                {QT_TRANSLATE_NOOP("Form1", "High Straight"), 1260, 1035},
-                                {QT_TRANSLATE_NOOP("Form1", "Chance"), 1500, 735},
-                                //: Five of a kind, under the game's name: keep "Pipquin !!".
-                                {QT_TRANSLATE_NOOP("Form1", "Pipquin !!"), 1800, 795}};
+    static const Row lower[] = {
+        //: A caption on the card, 77 pixels wide at 96 dpi; heard under a name of its own.
+        {QT_TRANSLATE_NOOP("Form1", "Three of a kind"), 300, 1155},
+        //: A caption on the card, 57 pixels wide at 96 dpi; heard under a name of its own.
+        {QT_TRANSLATE_NOOP("Form1", "Full House"), 540, 855},
+        //: A caption on the card, 73 pixels wide at 96 dpi; heard under a name of its own.
+        {QT_TRANSLATE_NOOP("Form1", "Four of a kind"), 780, 1095},
+        //: A caption on the card, 73 pixels wide at 96 dpi; heard under a name of its own.
+        {QT_TRANSLATE_NOOP("Form1", "Low Straight"), 1020, 1095},
+        //: A caption on the card, 69 pixels wide at 96 dpi; heard under a name of its own.
+        {QT_TRANSLATE_NOOP("Form1", "High Straight"), 1260, 1035},
+        //: A caption on the card, 49 pixels wide at 96 dpi; heard under a name of its own.
+        {QT_TRANSLATE_NOOP("Form1", "Chance"), 1500, 735},
+        //: Five of a kind, under the game's name: keep "Pipquin !!" (53 pixels wide at 96 dpi).
+        {QT_TRANSLATE_NOOP("Form1", "Pipquin !!"), 1800, 795}};
     for (int i = 6; i < 13; ++i) {
         const Row &row = lower[i - 6];
         lblDesc[i] =
@@ -162,6 +181,7 @@ void Form1::CreateControls()
     Label5 = makeLabel(fraBottomScorecard, tr("Total"), Twips::rect(1980, 1800, 435, 195));
     lblTopTotal[3] =
         makeLabel(fraBottomScorecard, QString(), Twips::rect(2520, 1800, 375, 195), Qt::AlignRight);
+    //: A caption under the card, 173 pixels wide at 96 dpi: the two frames' captions added up.
     Label6 = makeLabel(fraBottomScorecard, tr("Top Scorecard + Bottom Scorecard"),
                        Twips::rect(240, 2280, 2595, 255), Qt::AlignHCenter);
     Shape2 = new Shape(Shape::Style::Outline, QColor(128, 128, 128), fraBottomScorecard);

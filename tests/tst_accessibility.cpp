@@ -377,33 +377,38 @@ void TestAccessibility::news_data()
     QTest::newRow("release") << "hold 2, hold 2"
                              << "Die 2: five, free";
     QTest::newRow("roll") << "hold 2, hold 4, roll"
-                          << "Rolled %1, %2, %3, %4, %5. Held: dice 2, 4. Roll 2 of 3.";
+                          << "Rolled %1, %2, %3, %4 and %5. Held: dice 2 and 4. Roll 2 of 3.";
     QTest::newRow("roll one held") << "hold 5, roll"
-                                   << "Rolled %1, %2, %3, %4, %5. Held: die 5. Roll 2 of 3.";
+                                   << "Rolled %1, %2, %3, %4 and %5. Held: die 5. Roll 2 of 3.";
     QTest::newRow("third roll") << "roll, roll"
-                                << "Rolled %1, %2, %3, %4, %5. Roll 3 of 3, no rolls left.";
+                                << "Rolled %1, %2, %3, %4 and %5. Roll 3 of 3, no rolls left.";
     QTest::newRow("score") << "score Full House"
                            << "Full House scored 25. Grand total 25. "
-                              "Rolled %1, %2, %3, %4, %5. Roll 1 of 3.";
+                              "Rolled %1, %2, %3, %4 and %5. Roll 1 of 3.";
     QTest::newRow("score nothing") << "score Ones"
                                    << "Ones scored 0. Grand total 0. "
-                                      "Rolled %1, %2, %3, %4, %5. Roll 1 of 3.";
+                                      "Rolled %1, %2, %3, %4 and %5. Roll 1 of 3.";
     QTest::newRow("home") << "key Home"
                           << "Ones: open, scores 0 now";
     QTest::newRow("arrows") << "key Home, key Down, key Down"
                             << "Threes: open, scores 6 now";
     QTest::newRow("arrow back") << "key Home, key Up"
                                 << "Five of a kind: open, scores 0 now";
-    // Scored with five of a kind, it stays open under the keys: the next arrow tells it again
-    // (without five of a kind, scoring it keeps the 50).
+    // Five of a kind tells what scoring it would add, and whether it stays open. Scored with
+    // five of a kind, it stays open under the keys: the next arrow tells it again.
+    QTest::newRow("five of a kind") << "table 44444, key Home, key Up"
+                                    << "Five of a kind: open, scores 50 now and stays open";
     QTest::newRow("five of a kind again")
+        << "table 55555, key Home, key Up, key Return, table 22222, key Down"
+        << "Five of a kind: 50 so far, open, scores 150 more now and stays open";
+    QTest::newRow("five of a kind, then none")
         << "table 55555, key Home, key Up, key Return, table 35355, key Down"
-        << "Five of a kind: open, scores 50 now";
+        << "Five of a kind: 50 so far, open, adds nothing now and closes";
     // Asked for: the turn again (D), the totals (T).
     QTest::newRow("turn") << "key D"
-                          << "Rolled %1, %2, %3, %4, %5. Roll 1 of 3.";
+                          << "Rolled %1, %2, %3, %4 and %5. Roll 1 of 3.";
     QTest::newRow("turn, held, rolled") << "hold 1, roll, hold 3, key Home, key D"
-                                        << "Rolled %1, %2, %3, %4, %5. Held: dice 1, 3. "
+                                        << "Rolled %1, %2, %3, %4 and %5. Held: dice 1 and 3. "
                                            "Roll 2 of 3.";
     QTest::newRow("totals") << "score Full House, key T"
                             << "Sub total 0, 63 short of the bonus. Bonus 0. Upper total 0. "
@@ -411,6 +416,17 @@ void TestAccessibility::news_data()
     QTest::newRow("totals, bonus earned") << "upper 63, key T"
                                           << "Sub total 63. Bonus 35. Upper total 98. "
                                              "Lower total 0. Grand total 98.";
+    // The card (C), each category in order with its score or that it is open.
+    QTest::newRow("card") << "score Full House, table 55555, key Home, key Up, key Return, key C"
+                          << "Ones, open. Twos, open. Threes, open. Fours, open. Fives, open. "
+                             "Sixes, open. Three of a kind, open. Full House, 25. "
+                             "Four of a kind, open. Low Straight, open. High Straight, open. "
+                             "Chance, open. Five of a kind, 50 so far, open.";
+    // A die or roll key after the third roll, which nothing takes.
+    QTest::newRow("no rolls left, R") << "roll, roll, key R"
+                                      << "No rolls left";
+    QTest::newRow("no rolls left, a die") << "roll, roll, key 3"
+                                          << "No rolls left";
 }
 
 // What a screen reader is told at each step of a turn, from a table of 3, 5, 3, 5, 5 on the

@@ -96,21 +96,21 @@ private:
 };
 
 // The desktop lists the languages in the player's order (LANGUAGE=it:es); the first the game
-// has wins, else English, whose file gives the plural of a die. The plurals are told apart by
-// their number, one against many.
+// has wins, else English, whose file gives the plural of a die; a list is joined as that language
+// joins it. The plurals are told apart by their number, one against many.
 void TestLanguages::languageFromTheDesktop_data()
 {
     QTest::addColumn<QStringList>("languages");
     QTest::addColumn<QString>("taken");
     QTest::addColumn<QString>("newGame");
     QTest::addColumn<QString>("oneHeld");
-    QTest::addColumn<QString>("twoHeld");
+    QTest::addColumn<QString>("threeHeld");
     QTest::addColumn<QStringList>("scored"); // 1 point, then 19
-    const QString german[] = {"Neues Spiel", "Gehalten: Würfel 2.", "Gehalten: Würfel 2, 4."};
+    const QString german[] = {"Neues Spiel", "Gehalten: Würfel 2.", "Gehalten: Würfel 1, 3 und 5."};
     const QStringList germanScored{"Chance: 1 Punkt gewertet.", "Chance: 19 Punkte gewertet."};
-    const QString spanish[] = {"Otra partida", "Retenido: dado 2.", "Retenidos: dados 2, 4."};
+    const QString spanish[] = {"Otra partida", "Retenido: dado 2.", "Retenidos: dados 1, 3 y 5."};
     const QStringList spanishScored{"Chance: 1 punto anotado.", "Chance: 19 puntos anotados."};
-    const QString english[] = {"New Game", "Held: die 2.", "Held: dice 2, 4."};
+    const QString english[] = {"New Game", "Held: die 2.", "Held: dice 1, 3 and 5."};
     const QStringList englishScored{"Chance scored 1.", "Chance scored 19."};
     QTest::newRow("German") << QStringList{"de-DE"} << "de" << german[0] << german[1] << german[2]
                             << germanScored;
@@ -118,7 +118,7 @@ void TestLanguages::languageFromTheDesktop_data()
         << QStringList{"fr-CA", "fr"} << "fr"
         << "Rejouer"
         << "Gardé : dé 2."
-        << "Gardés : dés 2, 4."
+        << "Gardés : dés 1, 3 et 5."
         << QStringList{"Chance : 1 point marqué.", "Chance : 19 points marqués."};
     QTest::newRow("Spanish") << QStringList{"es"} << "es" << spanish[0] << spanish[1] << spanish[2]
                              << spanishScored;
@@ -138,13 +138,16 @@ void TestLanguages::languageFromTheDesktop()
     QFETCH(QString, taken);
     QFETCH(QString, newGame);
     QFETCH(QString, oneHeld);
-    QFETCH(QString, twoHeld);
+    QFETCH(QString, threeHeld);
     QFETCH(QStringList, scored);
     QCOMPARE(Platform::UseLanguage(languages), taken);
     Form1 form;
     QCOMPARE(form.Command1->text(), newGame);
     QCOMPARE(Form1::tr("Held: dice %1.", nullptr, 1).arg(2), oneHeld);
-    QCOMPARE(Form1::tr("Held: dice %1.", nullptr, 2).arg(QStringLiteral("2, 4")), twoHeld);
+    // A list joined as the language joins it.
+    QCOMPARE(
+        Form1::tr("Held: dice %1.", nullptr, 3).arg(QLocale().createSeparatedList({"1", "3", "5"})),
+        threeHeld);
     const QString chance = QStringLiteral("Chance");
     QCOMPARE((QStringList{Form1::tr("%1 scored %n.", nullptr, 1).arg(chance),
                           Form1::tr("%1 scored %n.", nullptr, 19).arg(chance)}),

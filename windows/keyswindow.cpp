@@ -27,6 +27,7 @@ KeysWindow::KeysWindow(QWidget *parent)
 {
     Platform::SetAccessibleContainer(this, QAccessible::Dialog);
     Platform::UseGameLook(this);
+    //: The window's title; %1 is the game's name.
     setWindowTitle(tr("%1 - Keys").arg(Platform::AppTitle()));
 
     // OK first, so that it holds the focus and Enter presses it.

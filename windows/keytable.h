@@ -22,6 +22,7 @@ enum class Action {
     Score,
     TellTurn,
     TellTotals,
+    TellCard,
     ShowKeys,
 };
 
@@ -38,11 +39,12 @@ struct Row {
 };
 
 // clang-format off
-inline constexpr std::array<Row, 9> Table = {{
+inline constexpr std::array<Row, 10> Table = {{
     {QT_TRANSLATE_NOOP("Keys", "1 – 5"), QT_TRANSLATE_NOOP("Keys", "hold or release that die"),
      {{{Qt::Key_1, Action::HoldDie, 0}, {Qt::Key_2, Action::HoldDie, 1},
        {Qt::Key_3, Action::HoldDie, 2}, {Qt::Key_4, Action::HoldDie, 3},
        {Qt::Key_5, Action::HoldDie, 4}}}},
+    //: The game reads the letter R whatever the language: keep "R".
     {QT_TRANSLATE_NOOP("Keys", "R or Space"), QT_TRANSLATE_NOOP("Keys", "roll"),
      {{{Qt::Key_R, Action::Roll}, {Qt::Key_Space, Action::Roll}}}},
     {QT_TRANSLATE_NOOP("Keys", "↑ / ← and ↓ / →"),
@@ -57,12 +59,18 @@ inline constexpr std::array<Row, 9> Table = {{
                                "another window, the first Enter or arrow only shows where the "
                                "focus is)"),
      {{{Qt::Key_Return, Action::Score}, {Qt::Key_Enter, Action::Score}}}},
+    //: The game reads the letter D whatever the language: keep it.
     {QT_TRANSLATE_NOOP("Keys", "D"),
      QT_TRANSLATE_NOOP("Keys", "tell the turn: the dice, which are held, the rolls left"),
      {{{Qt::Key_D, Action::TellTurn}}}},
+    //: The game reads the letter T whatever the language: keep it.
     {QT_TRANSLATE_NOOP("Keys", "T"),
      QT_TRANSLATE_NOOP("Keys", "tell the totals, and how far the sub total is from the bonus"),
      {{{Qt::Key_T, Action::TellTotals}}}},
+    //: The game reads the letter C whatever the language: keep it.
+    {QT_TRANSLATE_NOOP("Keys", "C"),
+     QT_TRANSLATE_NOOP("Keys", "tell the card: each category with its score, or that it is open"),
+     {{{Qt::Key_C, Action::TellCard}}}},
     {QT_TRANSLATE_NOOP("Keys", "Tab"),
      QT_TRANSLATE_NOOP("Keys", "reach \"New Game\", \"Hi Scores\", \"About\" and \"Exit\"; Space "
                                "or Enter presses the one in focus"),
