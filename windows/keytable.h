@@ -23,6 +23,8 @@ enum class Action {
     TellTurn,
     TellTotals,
     ShowKeys,
+    Hint,
+    Review,
 };
 
 struct Binding {
@@ -38,7 +40,7 @@ struct Row {
 };
 
 // clang-format off
-inline constexpr std::array<Row, 9> Table = {{
+inline constexpr std::array<Row, 11> Table = {{
     {QT_TRANSLATE_NOOP("Keys", "1 – 5"), QT_TRANSLATE_NOOP("Keys", "hold or release that die"),
      {{{Qt::Key_1, Action::HoldDie, 0}, {Qt::Key_2, Action::HoldDie, 1},
        {Qt::Key_3, Action::HoldDie, 2}, {Qt::Key_4, Action::HoldDie, 3},
@@ -63,6 +65,13 @@ inline constexpr std::array<Row, 9> Table = {{
     {QT_TRANSLATE_NOOP("Keys", "T"),
      QT_TRANSLATE_NOOP("Keys", "tell the totals, and how far the sub total is from the bonus"),
      {{{Qt::Key_T, Action::TellTotals}}}},
+    {QT_TRANSLATE_NOOP("Keys", "H"),
+     QT_TRANSLATE_NOOP("Keys", "hint: what perfect play would do now, and the final total it "
+                               "expects"),
+     {{{Qt::Key_H, Action::Hint}}}},
+    {QT_TRANSLATE_NOOP("Keys", "V"),
+     QT_TRANSLATE_NOOP("Keys", "review the game: each turn's choices and what they cost"),
+     {{{Qt::Key_V, Action::Review}}}},
     {QT_TRANSLATE_NOOP("Keys", "Tab"),
      QT_TRANSLATE_NOOP("Keys", "reach \"New Game\", \"Hi Scores\", \"About\" and \"Exit\"; Space "
                                "or Enter presses the one in focus"),
