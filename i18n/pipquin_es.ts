@@ -2,6 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Coach</name>
+    <message>
+        <source>Scoring %1 now</source>
+        <translation>Anotar %1 ahora</translation>
+    </message>
+    <message>
+        <source>Scoring %1</source>
+        <translation>Anotar %1</translation>
+    </message>
+    <message>
+        <source>Holding none</source>
+        <translation>No retener ninguno</translation>
+    </message>
+    <message>
+        <source>Holding all five</source>
+        <translation>Retener los cinco</translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>Retener %1</translation>
+    </message>
+    <message>
+        <source>%1.%2</source>
+        <extracomment>An expected number of points to a tenth: &quot;241.3&quot;.</extracomment>
+        <translation>%1,%2</translation>
+    </message>
+    <message>
+        <source>Score %1 now</source>
+        <extracomment>With rolls left: scoring now beats rolling again.</extracomment>
+        <translation>Anota %1 ahora</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>Anota %1</translation>
+    </message>
+    <message>
+        <source>Roll all five dice</source>
+        <translation>Tira los cinco dados</translation>
+    </message>
+    <message>
+        <source>Hold all five dice and roll</source>
+        <translation>Retén los cinco dados y tira</translation>
+    </message>
+    <message>
+        <source>Hold %1 and roll</source>
+        <extracomment>The faces of the dice to hold: &quot;Hold 5, 5, 5 and roll&quot;.</extracomment>
+        <translation>Retén %1 y tira</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A choice and the expected final total it leads to: &quot;Hold 5, 5, 5 and roll: 241.3&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3</source>
+        <extracomment>The best choice, then the next best when it is within a point: &quot;Hold 5, 5, 5 and roll: 241.3. Holding 5, 5: 240.9&quot;.</extracomment>
+        <translation>%1. %2: %3</translation>
+    </message>
+    <message>
+        <source>Final total: %1</source>
+        <translation>Total final: %1</translation>
+    </message>
+    <message>
+        <source>Total so far: %1</source>
+        <translation>Total hasta ahora: %1</translation>
+    </message>
+    <message>
+        <source>Perfect play from the first roll: %1</source>
+        <translation>Juego perfecto desde la primera tirada: %1</translation>
+    </message>
+    <message>
+        <source>cost %1.</source>
+        <extracomment>What a choice cost in expected points: &quot;cost 0.0&quot;.</extracomment>
+        <translation>coste %1.</translation>
+    </message>
+    <message>
+        <source>cost %1; best: %2.</source>
+        <extracomment>&quot;cost 1.4; best: Hold 6, 6 and roll.&quot;</extracomment>
+        <translation>coste %1; lo mejor: %2.</translation>
+    </message>
+    <message>
+        <source>Rolled %1.</source>
+        <extracomment>The faces of the five dice as they fell: &quot;Rolled 2, 5, 6, 5, 2.&quot;</extracomment>
+        <translation>Tirada: %1.</translation>
+    </message>
+    <message>
+        <source>Held none: %1</source>
+        <extracomment>The faces held for the next roll and what that cost: &quot;Held 6, 6: cost 0.0.&quot;</extracomment>
+        <translation>Ninguno retenido: %1</translation>
+    </message>
+    <message>
+        <source>Held %1: %2</source>
+        <translation>Retenidos %1: %2</translation>
+    </message>
+    <message>
+        <source>Scored %1: %2</source>
+        <extracomment>The category scored and what that choice cost: &quot;Scored Chance: cost 0.0.&quot;</extracomment>
+        <translation>Anotado en %1: %2</translation>
+    </message>
+    <message>
+        <source>Turn %1</source>
+        <translation>Turno %1</translation>
+    </message>
+    <message>
+        <source>Cost of your choices: %1</source>
+        <extracomment>The expected points the player&apos;s choices cost against perfect play.</extracomment>
+        <translation>Coste de tus decisiones: %1</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Guest</source>
@@ -426,6 +536,22 @@ Más suerte la próxima vez</translation>
         <source>this list of keys, in the game</source>
         <translation>esta lista de teclas, en el juego</translation>
     </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>hint: what perfect play would do now, and the final total it expects</source>
+        <translation>consejo: lo que haría el juego perfecto ahora y el total final que espera</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>review the game: each turn&apos;s choices and what they cost</source>
+        <translation>repaso de la partida: las decisiones de cada turno y lo que costaron</translation>
+    </message>
 </context>
 <context>
     <name>KeysWindow</name>
@@ -436,6 +562,22 @@ Más suerte la próxima vez</translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewWindow</name>
+    <message>
+        <source>%1 - Review</source>
+        <translation>%1 - Repaso</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One row of the review as a screen reader reads it: the turn, what happened in it.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

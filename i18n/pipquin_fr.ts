@@ -2,6 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Coach</name>
+    <message>
+        <source>Scoring %1 now</source>
+        <translation>Marquer %1 maintenant</translation>
+    </message>
+    <message>
+        <source>Scoring %1</source>
+        <translation>Marquer %1</translation>
+    </message>
+    <message>
+        <source>Holding none</source>
+        <translation>N’en garder aucun</translation>
+    </message>
+    <message>
+        <source>Holding all five</source>
+        <translation>Garder les cinq</translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>Garder %1</translation>
+    </message>
+    <message>
+        <source>%1.%2</source>
+        <extracomment>An expected number of points to a tenth: &quot;241.3&quot;.</extracomment>
+        <translation>%1,%2</translation>
+    </message>
+    <message>
+        <source>Score %1 now</source>
+        <extracomment>With rolls left: scoring now beats rolling again.</extracomment>
+        <translation>Marquez %1 maintenant</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>Marquez %1</translation>
+    </message>
+    <message>
+        <source>Roll all five dice</source>
+        <translation>Relancez les cinq dés</translation>
+    </message>
+    <message>
+        <source>Hold all five dice and roll</source>
+        <translation>Gardez les cinq dés et relancez</translation>
+    </message>
+    <message>
+        <source>Hold %1 and roll</source>
+        <extracomment>The faces of the dice to hold: &quot;Hold 5, 5, 5 and roll&quot;.</extracomment>
+        <translation>Gardez %1 et relancez</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A choice and the expected final total it leads to: &quot;Hold 5, 5, 5 and roll: 241.3&quot;.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3</source>
+        <extracomment>The best choice, then the next best when it is within a point: &quot;Hold 5, 5, 5 and roll: 241.3. Holding 5, 5: 240.9&quot;.</extracomment>
+        <translation>%1. %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Final total: %1</source>
+        <translation>Total final&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Total so far: %1</source>
+        <translation>Total jusqu’ici&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Perfect play from the first roll: %1</source>
+        <translation>Jeu parfait dès le premier lancer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cost %1.</source>
+        <extracomment>What a choice cost in expected points: &quot;cost 0.0&quot;.</extracomment>
+        <translation>coût %1.</translation>
+    </message>
+    <message>
+        <source>cost %1; best: %2.</source>
+        <extracomment>&quot;cost 1.4; best: Hold 6, 6 and roll.&quot;</extracomment>
+        <translation>coût %1&#xa0;; le mieux&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Rolled %1.</source>
+        <extracomment>The faces of the five dice as they fell: &quot;Rolled 2, 5, 6, 5, 2.&quot;</extracomment>
+        <translation>Dés&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Held none: %1</source>
+        <extracomment>The faces held for the next roll and what that cost: &quot;Held 6, 6: cost 0.0.&quot;</extracomment>
+        <translation>Aucun dé gardé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Held %1: %2</source>
+        <translation>Gardés %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Scored %1: %2</source>
+        <extracomment>The category scored and what that choice cost: &quot;Scored Chance: cost 0.0.&quot;</extracomment>
+        <translation>Marqué en %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Turn %1</source>
+        <translation>Tour %1</translation>
+    </message>
+    <message>
+        <source>Cost of your choices: %1</source>
+        <extracomment>The expected points the player&apos;s choices cost against perfect play.</extracomment>
+        <translation>Coût de vos choix&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Guest</source>
@@ -426,6 +536,22 @@ Bonne chance pour la prochaine fois</translation>
         <source>this list of keys, in the game</source>
         <translation>cette liste de touches, en jeu</translation>
     </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>hint: what perfect play would do now, and the final total it expects</source>
+        <translation>conseil&#xa0;: ce que ferait le jeu parfait maintenant, et le total final qu’il attend</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>review the game: each turn&apos;s choices and what they cost</source>
+        <translation>bilan de la partie&#xa0;: les choix de chaque tour et ce qu’ils ont coûté</translation>
+    </message>
 </context>
 <context>
     <name>KeysWindow</name>
@@ -436,6 +562,22 @@ Bonne chance pour la prochaine fois</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewWindow</name>
+    <message>
+        <source>%1 - Review</source>
+        <translation>%1 - Bilan</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One row of the review as a screen reader reads it: the turn, what happened in it.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 </TS>
