@@ -154,8 +154,10 @@ void TestCoach::hintChangesNothingAndGoes()
         QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(form.width() - 5, form.height() / 2));
     else if (then == "roll")
         form.picDiceRoll->click();
-    else
+    else {
+        const ModalAnswerer answerer; // the game ends
         form.lblDesc[Category::Chance]->click();
+    }
     QVERIFY(!form.lblHint->isVisible());
 }
 
