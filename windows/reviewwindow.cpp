@@ -56,7 +56,13 @@ ReviewWindow::ReviewWindow(const QStringList &top, const QList<QPair<QString, QS
         lblRow << rowLabel;
     }
     const int rowLeft = turnWidth + Twips::toPixels(Gap);
-    const int rowWidth = Twips::toPixels(RowWidth);
+    // The window stays on the screen: narrower rows on a small one, and a long game's rows
+    // scroll, where Tab reaches them and the arrows and page keys move them.
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QSize screenRoom = screen ? screen->availableGeometry().size() : QSize(800, 600);
+    const int rowWidth =
+        qBound(Twips::toPixels(RowWidth) / 2, screenRoom.width() * 9 / 10 - 3 * left - rowLeft,
+               Twips::toPixels(RowWidth));
     const int width = left + rowLeft + rowWidth + left;
 
     for (const QString &line : top) {
@@ -82,10 +88,7 @@ ReviewWindow::ReviewWindow(const QStringList &top, const QList<QPair<QString, QS
     Rows->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Rows->setWidget(list);
     Platform::SetAccessibleContainer(Rows, QAccessible::Grouping);
-    // The window stays on the screen: a long game's rows scroll, Tab reaches them, and the
-    // arrows and page keys move them.
-    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    const int room = screen ? screen->availableGeometry().height() * 3 / 4 : 600;
+    const int room = screenRoom.height() * 3 / 4;
     const int chrome = top0 + Twips::toPixels(Margin + ButtonHeight + Margin);
     const int shown = qMax(qMin(listHeight, room - chrome), Twips::toPixels(ButtonHeight));
     const int scrollBar = shown < listHeight ? Rows->verticalScrollBar()->sizeHint().width() : 0;
