@@ -1,6 +1,6 @@
 #!/bin/bash
 # Installs a build into a throw-away prefix and checks what lands there: exactly the game, its
-# manual page, its desktop file, its icon at each size (a PNG of that many pixels square, with transparency)
+# table of perfect play, its manual page, its desktop file, its icon at each size (a PNG of that many pixels square, with transparency)
 # and its metainfo, all under one id, the metainfo naming the build's version; then the desktop
 # file and the metainfo validators, on the installed files, with warnings counted as failures.
 #
@@ -37,7 +37,8 @@ out=$(cmake --install "$build" --prefix "$prefix" 2>&1) || fail "cmake --install
 
 desktop=$datadir/applications/$id.desktop
 metainfo=$datadir/metainfo/$id.metainfo.xml
-expected=("$bindir/pipquin" "$mandir/man6/pipquin.6" "$desktop" "$metainfo")
+expected=("$bindir/pipquin" "$mandir/man6/pipquin.6" "$desktop" "$metainfo"
+          "$datadir/pipquin/perfectplay.bin")
 for n in "${sizes[@]}"; do
     expected+=("$datadir/icons/hicolor/${n}x$n/apps/$id.png")
 done

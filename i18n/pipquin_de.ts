@@ -34,22 +34,22 @@
     </message>
     <message>
         <source>Die %1</source>
-        <extracomment>A die by its place, 1 to 5 from the left: &quot;Die 3&quot;.</extracomment>
+        <extracomment>A die by its place, 1 to 5 from the left: "Die 3".</extracomment>
         <translation>Würfel %1</translation>
     </message>
     <message>
         <source>Die %1: %2</source>
-        <extracomment>A die and its face: &quot;Die 3: five&quot;.</extracomment>
+        <extracomment>A die and its face: "Die 3: five".</extracomment>
         <translation>Würfel %1: %2</translation>
     </message>
     <message>
         <source>%1, held</source>
-        <extracomment>A die held by its lamp: &quot;Die 3: five, held&quot;.</extracomment>
+        <extracomment>A die held by its lamp: "Die 3: five, held".</extracomment>
         <translation>%1, gehalten</translation>
     </message>
     <message>
         <source>%1, free</source>
-        <extracomment>A die free to roll: &quot;Die 3: five, free&quot;.</extracomment>
+        <extracomment>A die free to roll: "Die 3: five, free".</extracomment>
         <translation>%1, frei</translation>
     </message>
     <message>
@@ -69,17 +69,17 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A category scored and closed: &quot;Full House: 25&quot;. %1 is its name, %2 its score.</extracomment>
+        <extracomment>A category scored and closed: "Full House: 25". %1 is its name, %2 its score.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 score: %2</source>
-        <extracomment>A category&apos;s score as a screen reader reads it: &quot;Full House score: 25&quot;.</extracomment>
+        <extracomment>A category's score as a screen reader reads it: "Full House score: 25".</extracomment>
         <translation>%1, Punkte: %2</translation>
     </message>
     <message>
         <source>Sub total: %1</source>
-        <extracomment>The totals beside the card, with their sums: &quot;Sub total: 63&quot;.</extracomment>
+        <extracomment>The totals beside the card, with their sums: "Sub total: 63".</extracomment>
         <translation>Zwischensumme: %1</translation>
     </message>
     <message>
@@ -105,12 +105,12 @@
     </message>
     <message>
         <source>Rolled %1.</source>
-        <extracomment>The faces of the five dice, as &quot;2, 5, 6, 5 and 2&quot;.</extracomment>
+        <extracomment>The faces of the five dice, as "2, 5, 6, 5 and 2".</extracomment>
         <translation>Gewürfelt: %1.</translation>
     </message>
     <message numerus="yes">
         <source>Held: dice %1.</source>
-        <extracomment>The dice held, by their places: &quot;Held: dice 1 and 5.&quot; (one: &quot;Held: die 1.&quot;).</extracomment>
+        <extracomment>The dice held, by their places: "Held: dice 1 and 5." (one: "Held: die 1.").</extracomment>
         <translation>
             <numerusform>Gehalten: Würfel %1.</numerusform>
             <numerusform>Gehalten: Würfel %1.</numerusform>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>Bonus %1 earned.</source>
-        <extracomment>The bonus that the upper sub total has just earned: &quot;Bonus 35 earned.&quot;</extracomment>
+        <extracomment>The bonus that the upper sub total has just earned: "Bonus 35 earned."</extracomment>
         <translation>Bonus von %1 erreicht.</translation>
     </message>
     <message>
@@ -151,15 +151,15 @@
     </message>
     <message>
         <source>%1 - New Hi Score!!!</source>
-        <extracomment>The name prompt&apos;s title; %1 is the game&apos;s name.</extracomment>
+        <extracomment>The name prompt's title; %1 is the game's name.</extracomment>
         <translation>%1 - Neuer Rekord!!!</translation>
     </message>
     <message>
-        <source>Your score was not high enough to rank in the top 10 Pipquin hall of fame<byte value="xd"/>
-<byte value="xd"/>
+        <source>Your score was not high enough to rank in the top 10 Pipquin hall of fame<byte value="xd" />
+<byte value="xd" />
 Better luck next time</source>
-        <translation>Deine Punkte reichen nicht für die besten 10 der Pipquin-Ruhmeshalle<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Deine Punkte reichen nicht für die besten 10 der Pipquin-Ruhmeshalle<byte value="xd" />
+<byte value="xd" />
 Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
@@ -251,12 +251,12 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>Pipquin !!</source>
-        <extracomment>Five of a kind, under the game&apos;s name: keep &quot;Pipquin !!&quot; (53 pixels wide at 96 dpi).</extracomment>
+        <extracomment>Five of a kind, under the game's name: keep "Pipquin !!" (53 pixels wide at 96 dpi).</extracomment>
         <translation>Pipquin !!</translation>
     </message>
     <message>
         <source>Top Scorecard + Bottom Scorecard</source>
-        <extracomment>A caption under the card, 173 pixels wide at 96 dpi: the two frames&apos; captions added up.</extracomment>
+        <extracomment>A caption under the card, 173 pixels wide at 96 dpi: the two frames' captions added up.</extracomment>
         <translation>Oberer Block + Unterer Block</translation>
     </message>
     <message>
@@ -277,12 +277,12 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>%1  v%2.%3.%4</source>
-        <extracomment>The window title: the game&apos;s name and its version.</extracomment>
+        <extracomment>The window title: the game's name and its version.</extracomment>
         <translation>%1  v%2.%3.%4</translation>
     </message>
     <message numerus="yes">
         <source>%1 scored %n.</source>
-        <extracomment>A category and the points it scored: &quot;Twos scored 6.&quot;</extracomment>
+        <extracomment>A category and the points it scored: "Twos scored 6."</extracomment>
         <translation>
             <numerusform>%1: %n Punkt gewertet.</numerusform>
             <numerusform>%1: %n Punkte gewertet.</numerusform>
@@ -369,17 +369,17 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>%1: %2 so far, open</source>
-        <extracomment>Five of a kind, scored before and open again, while no dice are on the table: &quot;Five of a kind: 50 so far, open&quot;.</extracomment>
+        <extracomment>Five of a kind, scored before and open again, while no dice are on the table: "Five of a kind: 50 so far, open".</extracomment>
         <translation>%1: bisher %2, offen</translation>
     </message>
     <message>
         <source>%1: open</source>
-        <extracomment>An open category while no dice are on the table: &quot;Full House: open&quot;.</extracomment>
+        <extracomment>An open category while no dice are on the table: "Full House: open".</extracomment>
         <translation>%1: offen</translation>
     </message>
     <message>
         <source>%1: %2 so far, open, scores %3 more now and stays open</source>
-        <extracomment>Five of a kind scored before, with five of a kind on the table: &quot;Five of a kind: 50 so far, open, scores 150 more now and stays open&quot;.</extracomment>
+        <extracomment>Five of a kind scored before, with five of a kind on the table: "Five of a kind: 50 so far, open, scores 150 more now and stays open".</extracomment>
         <translation>%1: bisher %2, offen, bringt jetzt %3 mehr und bleibt offen</translation>
     </message>
     <message>
@@ -389,7 +389,7 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>%1: open, scores %2 now and stays open</source>
-        <extracomment>Five of a kind, never scored, with five of a kind on the table: &quot;Five of a kind: open, scores 50 now and stays open&quot;.</extracomment>
+        <extracomment>Five of a kind, never scored, with five of a kind on the table: "Five of a kind: open, scores 50 now and stays open".</extracomment>
         <translation>%1: offen, bringt jetzt %2 und bleibt offen</translation>
     </message>
     <message>
@@ -399,7 +399,7 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>%1: %2 so far, open, adds nothing now and closes</source>
-        <extracomment>Five of a kind scored before, without five of a kind on the table: &quot;Five of a kind: 50 so far, open, adds nothing now and closes&quot;.</extracomment>
+        <extracomment>Five of a kind scored before, without five of a kind on the table: "Five of a kind: 50 so far, open, adds nothing now and closes".</extracomment>
         <translation>%1: bisher %2, offen, bringt jetzt nichts mehr und wird geschlossen</translation>
     </message>
     <message>
@@ -409,22 +409,22 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>%1: open, scores %2 now</source>
-        <extracomment>An open category and what scoring it would give with the dice on the table: &quot;Full House: open, scores 25 now&quot;.</extracomment>
+        <extracomment>An open category and what scoring it would give with the dice on the table: "Full House: open, scores 25 now".</extracomment>
         <translation>%1: offen, bringt jetzt %2</translation>
     </message>
     <message>
         <source>%1, %2.</source>
-        <extracomment>A category scored and closed, as the card is read out: &quot;Full House, 25.&quot;</extracomment>
+        <extracomment>A category scored and closed, as the card is read out: "Full House, 25."</extracomment>
         <translation>%1, %2.</translation>
     </message>
     <message>
         <source>%1, %2 so far, open.</source>
-        <extracomment>Five of a kind, scored before and open again, as the card is read out: &quot;Five of a kind, 50 so far, open.&quot;</extracomment>
+        <extracomment>Five of a kind, scored before and open again, as the card is read out: "Five of a kind, 50 so far, open."</extracomment>
         <translation>%1, bisher %2, offen.</translation>
     </message>
     <message>
         <source>%1, open.</source>
-        <extracomment>An open category as the card is read out: &quot;Full House, open.&quot;</extracomment>
+        <extracomment>An open category as the card is read out: "Full House, open."</extracomment>
         <translation>%1, offen.</translation>
     </message>
     <message>
@@ -448,7 +448,7 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>%1 - Top Ten Hall of Fame</source>
-        <extracomment>The window&apos;s title; %1 is the game&apos;s name. It must fit the window&apos;s title bar.</extracomment>
+        <extracomment>The window's title; %1 is the game's name. It must fit the window's title bar.</extracomment>
         <translation>%1 - Ruhmeshalle der besten Zehn</translation>
     </message>
     <message>
@@ -458,7 +458,7 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>%1, your new entry</source>
-        <extracomment>The row of the entry just made: &quot;Rank 8: Orca, 103, your new entry&quot;.</extracomment>
+        <extracomment>The row of the entry just made: "Rank 8: Orca, 103, your new entry".</extracomment>
         <translation>%1, dein neuer Eintrag</translation>
     </message>
     <message>
@@ -513,7 +513,7 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>R or Space</source>
-        <extracomment>The game reads the letter R whatever the language: keep &quot;R&quot;.</extracomment>
+        <extracomment>The game reads the letter R whatever the language: keep "R".</extracomment>
         <translation>R oder Leertaste</translation>
     </message>
     <message>
@@ -567,7 +567,7 @@ Viel Glück beim nächsten Mal</translation>
         <translation>Tab</translation>
     </message>
     <message>
-        <source>reach &quot;New Game&quot;, &quot;Hi Scores&quot;, &quot;About&quot; and &quot;Exit&quot;; Space or Enter presses the one in focus</source>
+        <source>reach "New Game", "Hi Scores", "About" and "Exit"; Space or Enter presses the one in focus</source>
         <translation>„Neues Spiel“, „Bestenliste“, „Info“ und „Beenden“ erreichen; Leertaste oder Eingabe drückt den Knopf im Fokus</translation>
     </message>
     <message>
@@ -587,17 +587,159 @@ Viel Glück beim nächsten Mal</translation>
         <source>tell the card: each category with its score, or that it is open</source>
         <translation>den Block ansagen: jede Kategorie mit ihren Punkten oder dass sie offen ist</translation>
     </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>hint: what perfect play would do now, and the final total it expects</source>
+        <translation>Tipp: was perfektes Spiel jetzt täte, und die Endsumme, die es erwartet</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>review the game: each turn's choices and what they cost</source>
+        <translation>Rückblick auf das Spiel: die Entscheidungen jedes Zugs und was sie gekostet haben</translation>
+    </message>
 </context>
 <context>
     <name>KeysWindow</name>
     <message>
         <source>%1 - Keys</source>
-        <extracomment>The window&apos;s title; %1 is the game&apos;s name.</extracomment>
+        <extracomment>The window's title; %1 is the game's name.</extracomment>
         <translation>%1 - Tasten</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Coach</name>
+    <message>
+        <source>Scoring %1 now</source>
+        <translation>%1 jetzt werten</translation>
+    </message>
+    <message>
+        <source>Scoring %1</source>
+        <translation>%1 werten</translation>
+    </message>
+    <message>
+        <source>Holding none</source>
+        <translation>Keinen halten</translation>
+    </message>
+    <message>
+        <source>Holding all five</source>
+        <translation>Alle fünf halten</translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>%1 halten</translation>
+    </message>
+    <message>
+        <source>%1.%2</source>
+        <extracomment>An expected number of points to a tenth: "241.3".</extracomment>
+        <translation>%1,%2</translation>
+    </message>
+    <message>
+        <source>Score %1 now</source>
+        <extracomment>With rolls left: scoring now beats rolling again.</extracomment>
+        <translation>Jetzt %1 werten</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>%1 werten</translation>
+    </message>
+    <message>
+        <source>Roll all five dice</source>
+        <translation>Alle fünf Würfel würfeln</translation>
+    </message>
+    <message>
+        <source>Hold all five dice and roll</source>
+        <translation>Alle fünf Würfel halten und würfeln</translation>
+    </message>
+    <message>
+        <source>Hold %1 and roll</source>
+        <extracomment>The faces of the dice to hold: "Hold 5, 5, 5 and roll".</extracomment>
+        <translation>%1 halten und würfeln</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A choice and the expected final total it leads to: "Hold 5, 5, 5 and roll: 241.3".</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3</source>
+        <extracomment>The best choice, then the next best when it is within a point: "Hold 5, 5, 5 and roll: 241.3. Holding 5, 5: 240.9".</extracomment>
+        <translation>%1. %2: %3</translation>
+    </message>
+    <message>
+        <source>Final total: %1</source>
+        <translation>Endsumme: %1</translation>
+    </message>
+    <message>
+        <source>Total so far: %1</source>
+        <translation>Bisherige Summe: %1</translation>
+    </message>
+    <message>
+        <source>Perfect play from the first roll: %1</source>
+        <translation>Perfektes Spiel ab dem ersten Wurf: %1</translation>
+    </message>
+    <message>
+        <source>cost %1.</source>
+        <extracomment>What a choice cost in expected points: "cost 0.0".</extracomment>
+        <translation>Kosten %1.</translation>
+    </message>
+    <message>
+        <source>cost %1; best: %2.</source>
+        <extracomment>"cost 1.4; best: Hold 6, 6 and roll."</extracomment>
+        <translation>Kosten %1; am besten: %2.</translation>
+    </message>
+    <message>
+        <source>Rolled %1.</source>
+        <extracomment>The faces of the five dice as they fell: "Rolled 2, 5, 6, 5, 2."</extracomment>
+        <translation>Gewürfelt: %1.</translation>
+    </message>
+    <message>
+        <source>Held none: %1</source>
+        <extracomment>The faces held for the next roll and what that cost: "Held 6, 6: cost 0.0."</extracomment>
+        <translation>Keinen gehalten: %1</translation>
+    </message>
+    <message>
+        <source>Held %1: %2</source>
+        <translation>Gehalten %1: %2</translation>
+    </message>
+    <message>
+        <source>Scored %1: %2</source>
+        <extracomment>The category scored and what that choice cost: "Scored Chance: cost 0.0."</extracomment>
+        <translation>%1 gewertet: %2</translation>
+    </message>
+    <message>
+        <source>Turn %1</source>
+        <translation>Zug %1</translation>
+    </message>
+    <message>
+        <source>Cost of your choices: %1</source>
+        <extracomment>The expected points the player's choices cost against perfect play.</extracomment>
+        <translation>Kosten deiner Entscheidungen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewWindow</name>
+    <message>
+        <source>%1 - Review</source>
+        <translation>%1 - Rückblick</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One row of the review as a screen reader reads it: the turn, what happened in it.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -34,22 +34,22 @@
     </message>
     <message>
         <source>Die %1</source>
-        <extracomment>A die by its place, 1 to 5 from the left: &quot;Die 3&quot;.</extracomment>
+        <extracomment>A die by its place, 1 to 5 from the left: "Die 3".</extracomment>
         <translation>Dé %1</translation>
     </message>
     <message>
         <source>Die %1: %2</source>
-        <extracomment>A die and its face: &quot;Die 3: five&quot;.</extracomment>
+        <extracomment>A die and its face: "Die 3: five".</extracomment>
         <translation>Dé %1 : %2</translation>
     </message>
     <message>
         <source>%1, held</source>
-        <extracomment>A die held by its lamp: &quot;Die 3: five, held&quot;.</extracomment>
+        <extracomment>A die held by its lamp: "Die 3: five, held".</extracomment>
         <translation>%1, gardé</translation>
     </message>
     <message>
         <source>%1, free</source>
-        <extracomment>A die free to roll: &quot;Die 3: five, free&quot;.</extracomment>
+        <extracomment>A die free to roll: "Die 3: five, free".</extracomment>
         <translation>%1, libre</translation>
     </message>
     <message>
@@ -69,17 +69,17 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A category scored and closed: &quot;Full House: 25&quot;. %1 is its name, %2 its score.</extracomment>
+        <extracomment>A category scored and closed: "Full House: 25". %1 is its name, %2 its score.</extracomment>
         <translation>%1 : %2</translation>
     </message>
     <message>
         <source>%1 score: %2</source>
-        <extracomment>A category&apos;s score as a screen reader reads it: &quot;Full House score: 25&quot;.</extracomment>
+        <extracomment>A category's score as a screen reader reads it: "Full House score: 25".</extracomment>
         <translation>%1, points : %2</translation>
     </message>
     <message>
         <source>Sub total: %1</source>
-        <extracomment>The totals beside the card, with their sums: &quot;Sub total: 63&quot;.</extracomment>
+        <extracomment>The totals beside the card, with their sums: "Sub total: 63".</extracomment>
         <translation>Sous-total : %1</translation>
     </message>
     <message>
@@ -105,12 +105,12 @@
     </message>
     <message>
         <source>Rolled %1.</source>
-        <extracomment>The faces of the five dice, as &quot;2, 5, 6, 5 and 2&quot;.</extracomment>
+        <extracomment>The faces of the five dice, as "2, 5, 6, 5 and 2".</extracomment>
         <translation>Dés : %1.</translation>
     </message>
     <message numerus="yes">
         <source>Held: dice %1.</source>
-        <extracomment>The dice held, by their places: &quot;Held: dice 1 and 5.&quot; (one: &quot;Held: die 1.&quot;).</extracomment>
+        <extracomment>The dice held, by their places: "Held: dice 1 and 5." (one: "Held: die 1.").</extracomment>
         <translation>
             <numerusform>Gardé : dé %1.</numerusform>
             <numerusform>Gardés : dés %1.</numerusform>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>Bonus %1 earned.</source>
-        <extracomment>The bonus that the upper sub total has just earned: &quot;Bonus 35 earned.&quot;</extracomment>
+        <extracomment>The bonus that the upper sub total has just earned: "Bonus 35 earned."</extracomment>
         <translation>Prime de %1 gagnée.</translation>
     </message>
     <message>
@@ -151,15 +151,15 @@
     </message>
     <message>
         <source>%1 - New Hi Score!!!</source>
-        <extracomment>The name prompt&apos;s title; %1 is the game&apos;s name.</extracomment>
+        <extracomment>The name prompt's title; %1 is the game's name.</extracomment>
         <translation>%1 - Nouveau record !!!</translation>
     </message>
     <message>
-        <source>Your score was not high enough to rank in the top 10 Pipquin hall of fame<byte value="xd"/>
-<byte value="xd"/>
+        <source>Your score was not high enough to rank in the top 10 Pipquin hall of fame<byte value="xd" />
+<byte value="xd" />
 Better luck next time</source>
-        <translation>Votre score ne suffit pas pour entrer dans le top 10 du panthéon de Pipquin<byte value="xd"/>
-<byte value="xd"/>
+        <translation>Votre score ne suffit pas pour entrer dans le top 10 du panthéon de Pipquin<byte value="xd" />
+<byte value="xd" />
 Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
@@ -251,12 +251,12 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>Pipquin !!</source>
-        <extracomment>Five of a kind, under the game&apos;s name: keep &quot;Pipquin !!&quot; (53 pixels wide at 96 dpi).</extracomment>
+        <extracomment>Five of a kind, under the game's name: keep "Pipquin !!" (53 pixels wide at 96 dpi).</extracomment>
         <translation>Pipquin !!</translation>
     </message>
     <message>
         <source>Top Scorecard + Bottom Scorecard</source>
-        <extracomment>A caption under the card, 173 pixels wide at 96 dpi: the two frames&apos; captions added up.</extracomment>
+        <extracomment>A caption under the card, 173 pixels wide at 96 dpi: the two frames' captions added up.</extracomment>
         <translation>Partie haute + Partie basse</translation>
     </message>
     <message>
@@ -277,12 +277,12 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>%1  v%2.%3.%4</source>
-        <extracomment>The window title: the game&apos;s name and its version.</extracomment>
+        <extracomment>The window title: the game's name and its version.</extracomment>
         <translation>%1  v%2.%3.%4</translation>
     </message>
     <message numerus="yes">
         <source>%1 scored %n.</source>
-        <extracomment>A category and the points it scored: &quot;Twos scored 6.&quot;</extracomment>
+        <extracomment>A category and the points it scored: "Twos scored 6."</extracomment>
         <translation>
             <numerusform>%1 : %n point marqué.</numerusform>
             <numerusform>%1 : %n points marqués.</numerusform>
@@ -369,18 +369,18 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>%1: %2 so far, open</source>
-        <extracomment>Five of a kind, scored before and open again, while no dice are on the table: &quot;Five of a kind: 50 so far, open&quot;.</extracomment>
-        <translation>%1&#xa0;: %2 jusqu’ici, à jouer</translation>
+        <extracomment>Five of a kind, scored before and open again, while no dice are on the table: "Five of a kind: 50 so far, open".</extracomment>
+        <translation>%1 : %2 jusqu’ici, à jouer</translation>
     </message>
     <message>
         <source>%1: open</source>
-        <extracomment>An open category while no dice are on the table: &quot;Full House: open&quot;.</extracomment>
-        <translation>%1&#xa0;: à jouer</translation>
+        <extracomment>An open category while no dice are on the table: "Full House: open".</extracomment>
+        <translation>%1 : à jouer</translation>
     </message>
     <message>
         <source>%1: %2 so far, open, scores %3 more now and stays open</source>
-        <extracomment>Five of a kind scored before, with five of a kind on the table: &quot;Five of a kind: 50 so far, open, scores 150 more now and stays open&quot;.</extracomment>
-        <translation>%1&#xa0;: %2 jusqu’ici, à jouer, rapporte %3 de plus maintenant et reste à jouer</translation>
+        <extracomment>Five of a kind scored before, with five of a kind on the table: "Five of a kind: 50 so far, open, scores 150 more now and stays open".</extracomment>
+        <translation>%1 : %2 jusqu’ici, à jouer, rapporte %3 de plus maintenant et reste à jouer</translation>
     </message>
     <message>
         <source>Scores %1 more now and stays open</source>
@@ -389,8 +389,8 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>%1: open, scores %2 now and stays open</source>
-        <extracomment>Five of a kind, never scored, with five of a kind on the table: &quot;Five of a kind: open, scores 50 now and stays open&quot;.</extracomment>
-        <translation>%1&#xa0;: à jouer, rapporte %2 maintenant et reste à jouer</translation>
+        <extracomment>Five of a kind, never scored, with five of a kind on the table: "Five of a kind: open, scores 50 now and stays open".</extracomment>
+        <translation>%1 : à jouer, rapporte %2 maintenant et reste à jouer</translation>
     </message>
     <message>
         <source>Scores %1 now and stays open</source>
@@ -399,8 +399,8 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>%1: %2 so far, open, adds nothing now and closes</source>
-        <extracomment>Five of a kind scored before, without five of a kind on the table: &quot;Five of a kind: 50 so far, open, adds nothing now and closes&quot;.</extracomment>
-        <translation>%1&#xa0;: %2 jusqu’ici, à jouer, ne rapporte plus rien maintenant et se ferme</translation>
+        <extracomment>Five of a kind scored before, without five of a kind on the table: "Five of a kind: 50 so far, open, adds nothing now and closes".</extracomment>
+        <translation>%1 : %2 jusqu’ici, à jouer, ne rapporte plus rien maintenant et se ferme</translation>
     </message>
     <message>
         <source>Adds nothing now and closes</source>
@@ -409,22 +409,22 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>%1: open, scores %2 now</source>
-        <extracomment>An open category and what scoring it would give with the dice on the table: &quot;Full House: open, scores 25 now&quot;.</extracomment>
-        <translation>%1&#xa0;: à jouer, rapporte %2 maintenant</translation>
+        <extracomment>An open category and what scoring it would give with the dice on the table: "Full House: open, scores 25 now".</extracomment>
+        <translation>%1 : à jouer, rapporte %2 maintenant</translation>
     </message>
     <message>
         <source>%1, %2.</source>
-        <extracomment>A category scored and closed, as the card is read out: &quot;Full House, 25.&quot;</extracomment>
+        <extracomment>A category scored and closed, as the card is read out: "Full House, 25."</extracomment>
         <translation>%1, %2.</translation>
     </message>
     <message>
         <source>%1, %2 so far, open.</source>
-        <extracomment>Five of a kind, scored before and open again, as the card is read out: &quot;Five of a kind, 50 so far, open.&quot;</extracomment>
+        <extracomment>Five of a kind, scored before and open again, as the card is read out: "Five of a kind, 50 so far, open."</extracomment>
         <translation>%1, %2 jusqu’ici, à jouer.</translation>
     </message>
     <message>
         <source>%1, open.</source>
-        <extracomment>An open category as the card is read out: &quot;Full House, open.&quot;</extracomment>
+        <extracomment>An open category as the card is read out: "Full House, open."</extracomment>
         <translation>%1, à jouer.</translation>
     </message>
     <message>
@@ -448,7 +448,7 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>%1 - Top Ten Hall of Fame</source>
-        <extracomment>The window&apos;s title; %1 is the game&apos;s name. It must fit the window&apos;s title bar.</extracomment>
+        <extracomment>The window's title; %1 is the game's name. It must fit the window's title bar.</extracomment>
         <translation>%1 - Panthéon des dix meilleurs</translation>
     </message>
     <message>
@@ -458,7 +458,7 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>%1, your new entry</source>
-        <extracomment>The row of the entry just made: &quot;Rank 8: Orca, 103, your new entry&quot;.</extracomment>
+        <extracomment>The row of the entry just made: "Rank 8: Orca, 103, your new entry".</extracomment>
         <translation>%1, votre nouvelle entrée</translation>
     </message>
     <message>
@@ -493,7 +493,7 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>Pipquin © 2026 the Pipquin team</source>
-        <translation>Pipquin © 2026 l&apos;équipe Pipquin</translation>
+        <translation>Pipquin © 2026 l'équipe Pipquin</translation>
     </message>
 </context>
 <context>
@@ -513,7 +513,7 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>R or Space</source>
-        <extracomment>The game reads the letter R whatever the language: keep &quot;R&quot;.</extracomment>
+        <extracomment>The game reads the letter R whatever the language: keep "R".</extracomment>
         <translation>R ou Espace</translation>
     </message>
     <message>
@@ -551,7 +551,7 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>tell the turn: the dice, which are held, the rolls left</source>
-        <translation>annoncer le tour&#xa0;: les dés, ceux qui sont gardés, les lancers restants</translation>
+        <translation>annoncer le tour : les dés, ceux qui sont gardés, les lancers restants</translation>
     </message>
     <message>
         <source>T</source>
@@ -567,8 +567,8 @@ Bonne chance pour la prochaine fois</translation>
         <translation>Tab</translation>
     </message>
     <message>
-        <source>reach &quot;New Game&quot;, &quot;Hi Scores&quot;, &quot;About&quot; and &quot;Exit&quot;; Space or Enter presses the one in focus</source>
-        <translation>atteindre «&#xa0;Rejouer&#xa0;», «&#xa0;Records&#xa0;», «&#xa0;À propos&#xa0;» et «&#xa0;Quitter&#xa0;»&#xa0;; Espace ou Entrée active celui qui a le focus</translation>
+        <source>reach "New Game", "Hi Scores", "About" and "Exit"; Space or Enter presses the one in focus</source>
+        <translation>atteindre « Rejouer », « Records », « À propos » et « Quitter » ; Espace ou Entrée active celui qui a le focus</translation>
     </message>
     <message>
         <source>F1</source>
@@ -585,19 +585,161 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>tell the card: each category with its score, or that it is open</source>
-        <translation>annoncer la feuille&#xa0;: chaque catégorie avec ses points, ou si elle est encore à jouer</translation>
+        <translation>annoncer la feuille : chaque catégorie avec ses points, ou si elle est encore à jouer</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>hint: what perfect play would do now, and the final total it expects</source>
+        <translation>conseil : ce que ferait le jeu parfait maintenant, et le total final qu’il attend</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>review the game: each turn's choices and what they cost</source>
+        <translation>bilan de la partie : les choix de chaque tour et ce qu’ils ont coûté</translation>
     </message>
 </context>
 <context>
     <name>KeysWindow</name>
     <message>
         <source>%1 - Keys</source>
-        <extracomment>The window&apos;s title; %1 is the game&apos;s name.</extracomment>
+        <extracomment>The window's title; %1 is the game's name.</extracomment>
         <translation>%1 - Touches</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Coach</name>
+    <message>
+        <source>Scoring %1 now</source>
+        <translation>Marquer %1 maintenant</translation>
+    </message>
+    <message>
+        <source>Scoring %1</source>
+        <translation>Marquer %1</translation>
+    </message>
+    <message>
+        <source>Holding none</source>
+        <translation>N’en garder aucun</translation>
+    </message>
+    <message>
+        <source>Holding all five</source>
+        <translation>Garder les cinq</translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>Garder %1</translation>
+    </message>
+    <message>
+        <source>%1.%2</source>
+        <extracomment>An expected number of points to a tenth: "241.3".</extracomment>
+        <translation>%1,%2</translation>
+    </message>
+    <message>
+        <source>Score %1 now</source>
+        <extracomment>With rolls left: scoring now beats rolling again.</extracomment>
+        <translation>Marquez %1 maintenant</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>Marquez %1</translation>
+    </message>
+    <message>
+        <source>Roll all five dice</source>
+        <translation>Relancez les cinq dés</translation>
+    </message>
+    <message>
+        <source>Hold all five dice and roll</source>
+        <translation>Gardez les cinq dés et relancez</translation>
+    </message>
+    <message>
+        <source>Hold %1 and roll</source>
+        <extracomment>The faces of the dice to hold: "Hold 5, 5, 5 and roll".</extracomment>
+        <translation>Gardez %1 et relancez</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A choice and the expected final total it leads to: "Hold 5, 5, 5 and roll: 241.3".</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3</source>
+        <extracomment>The best choice, then the next best when it is within a point: "Hold 5, 5, 5 and roll: 241.3. Holding 5, 5: 240.9".</extracomment>
+        <translation>%1. %2 : %3</translation>
+    </message>
+    <message>
+        <source>Final total: %1</source>
+        <translation>Total final : %1</translation>
+    </message>
+    <message>
+        <source>Total so far: %1</source>
+        <translation>Total jusqu’ici : %1</translation>
+    </message>
+    <message>
+        <source>Perfect play from the first roll: %1</source>
+        <translation>Jeu parfait dès le premier lancer : %1</translation>
+    </message>
+    <message>
+        <source>cost %1.</source>
+        <extracomment>What a choice cost in expected points: "cost 0.0".</extracomment>
+        <translation>coût %1.</translation>
+    </message>
+    <message>
+        <source>cost %1; best: %2.</source>
+        <extracomment>"cost 1.4; best: Hold 6, 6 and roll."</extracomment>
+        <translation>coût %1 ; le mieux : %2.</translation>
+    </message>
+    <message>
+        <source>Rolled %1.</source>
+        <extracomment>The faces of the five dice as they fell: "Rolled 2, 5, 6, 5, 2."</extracomment>
+        <translation>Dés : %1.</translation>
+    </message>
+    <message>
+        <source>Held none: %1</source>
+        <extracomment>The faces held for the next roll and what that cost: "Held 6, 6: cost 0.0."</extracomment>
+        <translation>Aucun dé gardé : %1</translation>
+    </message>
+    <message>
+        <source>Held %1: %2</source>
+        <translation>Gardés %1 : %2</translation>
+    </message>
+    <message>
+        <source>Scored %1: %2</source>
+        <extracomment>The category scored and what that choice cost: "Scored Chance: cost 0.0."</extracomment>
+        <translation>Marqué en %1 : %2</translation>
+    </message>
+    <message>
+        <source>Turn %1</source>
+        <translation>Tour %1</translation>
+    </message>
+    <message>
+        <source>Cost of your choices: %1</source>
+        <extracomment>The expected points the player's choices cost against perfect play.</extracomment>
+        <translation>Coût de vos choix : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewWindow</name>
+    <message>
+        <source>%1 - Review</source>
+        <translation>%1 - Bilan</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One row of the review as a screen reader reads it: the turn, what happened in it.</extracomment>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 </TS>

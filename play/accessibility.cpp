@@ -152,7 +152,7 @@ void Form1::DescribeControls()
     }
     for (QWidget *control : std::initializer_list<QWidget *>{
              picState[0], picState[1], picState[2], picState[3], picState[4], Shape1, Shape2,
-             Picture1, Label1, Label2, Label3, Label5, Label6})
+             Picture1, Label1, Label2, Label3, Label5, Label6, lblHint})
         Platform::LeaveOutOfAccessibility(control);
     DescribeTable();
 }

@@ -18,6 +18,7 @@ void Form1::Command1_Click()
     setFocus(); // the keys play the new game, by whatever way it was started
     if (m_busy)
         return;
+    m_ended.reset();
     ResetScorecard();
     NewGame();
 }

@@ -46,6 +46,7 @@ void Form1::RollDice()
 void Form1::RollTheDice()
 {
     const QScopedValueRollback busy(m_busy, true);
+    HideHint();
     {
         const QScopedValueRollback tumbling(m_tumbling, true);
         DescribeTable();
@@ -54,6 +55,7 @@ void Form1::RollTheDice()
             Whoaa(RollPause);
         }
     }
+    RecordLanding();
     fraTopScorecard->setEnabled(true);
     fraBottomScorecard->setEnabled(true);
     DescribeTable();
@@ -82,6 +84,8 @@ void Form1::picDice_Click(qint16 index)
     const qint16 shown = LampShown(index);
     if (shown == LampOff)
         return;
+    HideHint();
+    m_ended.reset();
     const qint16 next = shown == LampFree ? LampHeld : LampFree;
     picState[index]->setPicture(picHeld[next]->picture());
     DescribeTable();
@@ -103,6 +107,8 @@ void Form1::picDiceRoll_Click()
     if (m_busy || RollNumber < 1 || RollNumber > 2)
         return;
     const QScopedValueRollback busy(m_busy, true);
+    m_ended.reset();
+    RecordRoll();
     picDiceRoll->setPicture(picRollPressed[RollNumber - 1]->picture());
     Whoaa(RollPause);
     picDiceRoll->setPicture(picRoll[RollNumber - 1]->picture());

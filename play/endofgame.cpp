@@ -6,6 +6,7 @@
 #include "desktop/system.h"
 #include "halloffame/hiscores.h"
 #include "play/tray.h"
+#include "rules/scoreslots.h"
 
 // The closing stretch of the scoring click that closed the last category.
 void Form1::EndOfGame()
@@ -16,6 +17,7 @@ void Form1::EndOfGame()
     fraBottomScorecard->setEnabled(false);
     DescribeTable();
     AnnounceFinalTotal();
+    m_ended = EndedGame{m_history, Module1::GrandTotal()};
 
     const QString total = lblTopTotal[4]->caption();
     if (Module1::Qualifies(total)) {

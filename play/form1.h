@@ -3,11 +3,14 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "controls/frame.h"
 #include "controls/label.h"
 #include "controls/picturebox.h"
 #include "controls/shape.h"
+#include "play/history.h"
 
 class Announcer;
 class QPushButton;
@@ -101,10 +104,24 @@ public:
     // The lamp picture that die's lamp shows, LampOff, LampFree or LampHeld (-1: none of them).
     qint16 LampShown(int die) const;
 
+    // The coach (hints.cpp). The hint, a tip beside what it names, shown by H until the next
+    // key, click or roll; PlaceHint shows `hint` beside category k, or beside the dice (-1).
+    Label *lblHint = nullptr;
+    void PlaceHint(const QString &hint, int k);
+    // The categories by index, as a screen reader says them.
+    QStringList CategoryNames() const;
+    // The engine that the hint and the review ask: the game's own, unless a test gives one.
+    void UseEngine(const PerfectPlay::Engine *engine) { m_engine = engine; }
+    // The game under way, turn by turn, as the review reads it. Tests that lay out a card by
+    // hand start its history afresh too.
+    GameHistory &History() { return m_history; }
+    const GameHistory &History() const { return m_history; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
@@ -135,6 +152,15 @@ private:
     void AnnounceNoRollsLeft();
     QString TurnNews() const;
     void TellCategoryFocus();
+    // The coach; see hints.cpp.
+    void ShowHint();
+    void HideHint();
+    void ShowReview();
+    const PerfectPlay::Engine &Coaching() const;
+    quint16 ClosedCategories() const;
+    void RecordTurn();
+    void RecordRoll();
+    void RecordLanding();
 
     // True while the start-up, a flash, a roll or a scoring click runs; see dicetray.cpp.
     bool m_busy = false;
@@ -153,4 +179,12 @@ private:
     int m_toldCategory = -1;
     Announcer *m_news = nullptr;
     QString m_scored; // what the last scoring click scored, until it is told
+    GameHistory m_history;
+    // The game that ended last, for the review until the player acts in the next one.
+    struct EndedGame {
+        GameHistory history;
+        qint64 total = 0;
+    };
+    std::optional<EndedGame> m_ended;
+    const PerfectPlay::Engine *m_engine = nullptr;
 };

@@ -74,6 +74,12 @@ void Form1::keyPressEvent(QKeyEvent *event)
         case Keys::Action::ShowKeys:
             ShowKeys();
             break;
+        case Keys::Action::Hint:
+            ShowHint();
+            break;
+        case Keys::Action::Review:
+            ShowReview();
+            break;
         case Keys::Action::None:
             break;
         }

@@ -205,6 +205,17 @@ void Form1::CreateControls()
         (*buttons[i])->setFocusPolicy(Qt::TabFocus);
     }
     Picture1 = makePicture(this, MakePicture(Art::Logo()), 3420, 4620);
+
+    // The hint, drawn as the game draws a tool tip, over whatever it stands on; see hints.cpp.
+    lblHint = new Label(this);
+    lblHint->setWordWrap(false);
+    lblHint->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lblHint->setMargin(2);
+    lblHint->setBackgroundRole(QPalette::ToolTipBase);
+    lblHint->setForegroundRole(QPalette::ToolTipText);
+    lblHint->setAutoFillBackground(true);
+    lblHint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblHint->hide();
     DescribeControls();
 }
 

@@ -59,6 +59,8 @@ void Form1::NewGame()
     ResetDisplay();
     Platform::Pump();
     IntroLEDs();
+    m_history.clear();
+    RecordTurn();
     RollTheDice();
     RollNumber = 1;
     SetDiceRoll(RollNumber);
@@ -73,6 +75,9 @@ void Form1::lblDesc_Click(qint16 index)
     if (m_busy || !CategoryOpen(index))
         return;
     const QScopedValueRollback busy(m_busy, true);
+    HideHint();
+    m_ended.reset();
+    m_history.scored(index);
     lblDesc[index]->setColour(0);
     fraTopScorecard->setEnabled(false);
     fraBottomScorecard->setEnabled(false);
@@ -94,6 +99,7 @@ void Form1::StartNextTurn()
     RollNumber = 1;
     picDiceRoll->setEnabled(true);
     SetDiceRoll(RollNumber);
+    RecordTurn();
     RollTheDice();
     AnnounceRoll();
 }

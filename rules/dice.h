@@ -10,14 +10,16 @@ namespace Module1 {
 // used. Only the dice tray writes it: the main window's layout, then every roll.
 inline std::array<qint16, 6> Dice{};
 
-// Questions about the five dice on the table. They read Dice and change nothing.
-qint16 CountDice(qint16 face);
-bool HasDie(qint16 face);
-qint16 SumDice();
-bool HasOfAKind(qint16 n);
-bool IsPipquin();
-bool IsFullHouse();
-bool IsLowStraight();
-bool IsHighStraight();
+using DiceFaces = std::array<qint16, 6>;
+
+// Questions about five dice, by default the ones on the table. They change nothing.
+qint16 CountDice(qint16 face, const DiceFaces &dice = Dice);
+bool HasDie(qint16 face, const DiceFaces &dice = Dice);
+qint16 SumDice(const DiceFaces &dice = Dice);
+bool HasOfAKind(qint16 n, const DiceFaces &dice = Dice);
+bool IsPipquin(const DiceFaces &dice = Dice);
+bool IsFullHouse(const DiceFaces &dice = Dice);
+bool IsLowStraight(const DiceFaces &dice = Dice);
+bool IsHighStraight(const DiceFaces &dice = Dice);
 
 } // namespace Module1

@@ -13,7 +13,9 @@ const std::array<int *, 12> categorySlots = {&Ones,        &Twos,        &Threes
                                              &Fives,       &Sixes,       &ThreeOfAKind, &FullHouse,
                                              &FourOfAKind, &LowStraight, &HighStraight, &Chance};
 
-int ruleValue(int k)
+} // namespace
+
+int RuleScore(int k, const DiceFaces &dice)
 {
     switch (k) {
     case Category::Ones:
@@ -23,24 +25,22 @@ int ruleValue(int k)
     case Category::Fives:
     case Category::Sixes: {
         const qint16 face = qint16(k - Category::Ones + 1);
-        return face * CountDice(face);
+        return face * CountDice(face, dice);
     }
     case Category::ThreeOfAKind:
-        return HasOfAKind(3) ? SumDice() : 0;
+        return HasOfAKind(3, dice) ? SumDice(dice) : 0;
     case Category::FullHouse:
-        return IsFullHouse() ? 25 : 0;
+        return IsFullHouse(dice) ? 25 : 0;
     case Category::FourOfAKind:
-        return HasOfAKind(4) ? SumDice() : 0;
+        return HasOfAKind(4, dice) ? SumDice(dice) : 0;
     case Category::LowStraight:
-        return IsLowStraight() ? 30 : 0;
+        return IsLowStraight(dice) ? 30 : 0;
     case Category::HighStraight:
-        return IsHighStraight() ? 40 : 0;
+        return IsHighStraight(dice) ? 40 : 0;
     default:
-        return SumDice();
+        return SumDice(dice);
     }
 }
-
-} // namespace
 
 qint64 PipquinScore(qint64 count)
 {
@@ -56,7 +56,7 @@ bool ScoreRule(int k)
             staysOpen = true;
         }
     } else {
-        *categorySlots[k] = ruleValue(k);
+        *categorySlots[k] = RuleScore(k);
     }
     // The bonus, once earned, is never taken back.
     if (UpperSubTotal() >= BonusThreshold)
@@ -73,7 +73,7 @@ qint64 PreviewScore(int k)
 {
     if (k == Category::Pipquin)
         return PipquinScore(PipquinCount + (IsPipquin() ? 1 : 0));
-    return ruleValue(k);
+    return RuleScore(k);
 }
 
 qint64 UpperSubTotal()

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include "rules/dice.h"
+
 // The thirteen categories by their index, which is also the index of their caption and score
 // label in the scorecard: the upper section first.
 namespace Category {
@@ -53,6 +55,10 @@ bool ScoreRule(int k);
 
 // The score that category k shows.
 qint64 CategoryScore(int k);
+
+// The points that category k, one of Ones to Chance, gives these dice. "Pipquin !!" counts
+// instead: see PipquinScore.
+int RuleScore(int k, const DiceFaces &dice = Dice);
 
 // The score category k would show if it were scored with the dice on the table now.
 qint64 PreviewScore(int k);

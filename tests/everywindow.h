@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "coachgame.h"
 #include "halloffame/form2.h"
 #include "lastturn.h"
 #include "play/form1.h"
@@ -14,9 +15,10 @@
 
 // Hands each window to `look` while it is open, named by `what`: the main window as a game opens,
 // with a die held, after a roll, after a scoring that earned the bonus, with the turn and the
-// totals told; the hall of fame and its question box, the about and keys windows; the name
-// prompt, the hall of fame with the new entry marked, and the message window at the ends of two
-// games. Needs a settings store of its own.
+// totals told, with a hint shown; the hall of fame and its question box, the about, keys and
+// review windows; the name prompt, the hall of fame with the new entry marked, the review of the
+// game just ended, and the message window at the ends of two games. Needs a settings store of its
+// own.
 inline void VisitEveryWindow(const std::function<void(const QString &what, QWidget *)> &look)
 {
     Form1 form;
@@ -35,6 +37,17 @@ inline void VisitEveryWindow(const std::function<void(const QString &what, QWidg
     look(QStringLiteral("main window, the turn told"), &form);
     QTest::keyClick(&form, Qt::Key_T);
     look(QStringLiteral("main window, the totals told"), &form);
+    // The coach, on a card late enough for an engine without a table to answer at once, after
+    // a turn whose choices cost something.
+    const auto engine = PerfectPlay::Engine::OnDemand();
+    form.UseEngine(engine.get());
+    LayOutOnlyChance(form, FacesOf("65411"), 2);
+    form.History().clear();
+    RecordChanceTurn(form.History());
+    form.History().startTurn(OnlyChance());
+    form.History().landed(FacesOf("65411"));
+    QTest::keyClick(&form, Qt::Key_H);
+    look(QStringLiteral("main window, a hint shown"), &form);
 
     ModalAnswerer answerer;
     QString opening;
@@ -54,11 +67,15 @@ inline void VisitEveryWindow(const std::function<void(const QString &what, QWidg
     form.Command3->click();
     opening = QStringLiteral("keys window");
     QTest::keyClick(&form, Qt::Key_F1);
+    opening = QStringLiteral("review window");
+    QTest::keyClick(&form, Qt::Key_V);
     opening = QStringLiteral("name prompt");
     LeaveOnlyChanceFor(form, 400);
     form.lblDesc_Click(Category::Chance);
+    opening = QStringLiteral("review window, the game ended");
+    QTest::keyClick(&form, Qt::Key_V);
     opening = QStringLiteral("message window");
     LeaveOnlyChanceFor(form, 10);
     form.lblDesc_Click(Category::Chance);
-    QCOMPARE(answerer.seen.size(), 7);
+    QCOMPARE(answerer.seen.size(), 9);
 }

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTextLayout>
 
+#include "coachgame.h"
 #include "controls/frame.h"
 #include "controls/label.h"
 #include "controls/picturebox.h"
@@ -13,12 +14,14 @@
 #include "desktop/system.h"
 #include "halloffame/form2.h"
 #include "look/textstyle.h"
+#include "play/coach.h"
 #include "play/form1.h"
 #include "rules/scoreslots.h"
 #include "testsupport.h"
 #include "windows/form3.h"
 #include "windows/form4.h"
 #include "windows/keyswindow.h"
+#include "windows/reviewwindow.h"
 
 // Every language fits the windows, which are laid out to the pixel. CTest runs this program at
 // each of the scale factors 1, 1.25, 1.5 and 2 (QT_SCALE_FACTOR): every window, in each
@@ -106,9 +109,12 @@ QStringList linesOf(const QString &text, const QFont &font, int width, int flags
 }
 
 // What is wrong with the texts of a window at this ratio: wider or taller than its place, or
-// over another text or a picture.
+// over another text or a picture. The main window's hint is a tip over the window: it may stand
+// over anything, but not past the window's edge.
 QStringList fitFaults(QWidget *window)
 {
+    const auto *form = qobject_cast<Form1 *>(window);
+    const QWidget *tip = form ? form->lblHint : nullptr;
     const qreal ratio = qApp->devicePixelRatio();
     QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
     device.setDevicePixelRatio(ratio);
@@ -145,7 +151,17 @@ QStringList fitFaults(QWidget *window)
             ink.moveLeft(place.area.left() + (place.area.width() - width) / 2);
         if (place.flags & Qt::AlignVCenter)
             ink.moveTop(place.area.top() + (place.area.height() - height) / 2);
+        // What a scrolled list shows of it.
+        for (const QWidget *up = place.widget->parentWidget(); up && up != window;
+             up = up->parentWidget())
+            ink &= QRect(up->mapTo(window, QPoint(0, 0)), up->size());
+        if (ink.isEmpty())
+            continue;
+        if (place.widget == tip && !window->rect().contains(place.widget->geometry()))
+            faults << where + QLatin1String(": past the window's edge");
         for (const auto &[other, otherInk] : drawn) {
+            if (place.widget == tip || other.widget == tip)
+                continue;
             // A text and its shadow, a pixel down and right.
             const QRect a = place.widget->geometry(), b = other.widget->geometry();
             if (a.size() == b.size() && qAbs(a.x() - b.x()) == 1 && qAbs(a.y() - b.y()) == 1)
@@ -155,7 +171,7 @@ QStringList fitFaults(QWidget *window)
         }
         for (PictureBox *picture : window->findChildren<PictureBox *>()) {
             const QRect box(picture->mapTo(window, QPoint(0, 0)), picture->size());
-            if (picture->isVisibleTo(window) && ink.intersects(box))
+            if (place.widget != tip && picture->isVisibleTo(window) && ink.intersects(box))
                 faults << where + QLatin1String(": over a picture");
         }
         drawn.append({place, ink});
@@ -216,6 +232,24 @@ void TestFit::everyWindowFits()
         total->setCaption(QStringLiteral("1575"));
     main.picDiceRoll->show();
     look(QStringLiteral("main window"), &main);
+    // The hint at its widest: beside the dice, and beside each category, with the next best.
+    for (int k = -1; k < Category::Count; ++k) {
+        PerfectPlay::Choice best;
+        best.expected = 1575.3;
+        if (k < 0) {
+            best.kind = PerfectPlay::Choice::Hold;
+            best.held = {1, 2, 3, 4, 0};
+            best.heldCount = 4;
+        } else {
+            best.category = k;
+        }
+        PerfectPlay::Choice next;
+        next.category = k == Category::FourOfAKind ? Category::ThreeOfAKind : Category::FourOfAKind;
+        next.expected = 1574.9;
+        main.PlaceHint(Coach::Hint({best, next}, 2, main.CategoryNames()), k);
+        look(QStringLiteral("main window, hint beside %1").arg(k), &main);
+    }
+    main.lblHint->hide();
     {
         Form2 hallOfFame(&main);
         hallOfFame.MarkEntry(0);
@@ -237,6 +271,15 @@ void TestFit::everyWindowFits()
     {
         KeysWindow keys(&main);
         look(QStringLiteral("keys window"), &keys);
+    }
+    {
+        // A game of many turns, each with choices that cost something.
+        const auto engine = PerfectPlay::Engine::OnDemand();
+        const std::vector<TurnRecord> turns(16, ChanceTurn());
+        const Coach::Review review =
+            Coach::MakeReview(turns, *engine, 1575, true, main.CategoryNames());
+        ReviewWindow window({review.total, review.perfect, review.cost}, review.rows, &main);
+        look(QStringLiteral("review window"), &window);
     }
     ModalAnswerer answerer;
     answerer.onOpen = [&](QWidget *window) { look(QStringLiteral("name prompt"), window); };

@@ -24,6 +24,8 @@ enum class Action {
     TellTotals,
     TellCard,
     ShowKeys,
+    Hint,
+    Review,
 };
 
 struct Binding {
@@ -39,7 +41,7 @@ struct Row {
 };
 
 // clang-format off
-inline constexpr std::array<Row, 10> Table = {{
+inline constexpr std::array<Row, 12> Table = {{
     {QT_TRANSLATE_NOOP("Keys", "1 – 5"), QT_TRANSLATE_NOOP("Keys", "hold or release that die"),
      {{{Qt::Key_1, Action::HoldDie, 0}, {Qt::Key_2, Action::HoldDie, 1},
        {Qt::Key_3, Action::HoldDie, 2}, {Qt::Key_4, Action::HoldDie, 3},
@@ -71,6 +73,13 @@ inline constexpr std::array<Row, 10> Table = {{
     {QT_TRANSLATE_NOOP("Keys", "C"),
      QT_TRANSLATE_NOOP("Keys", "tell the card: each category with its score, or that it is open"),
      {{{Qt::Key_C, Action::TellCard}}}},
+    {QT_TRANSLATE_NOOP("Keys", "H"),
+     QT_TRANSLATE_NOOP("Keys", "hint: what perfect play would do now, and the final total it "
+                               "expects"),
+     {{{Qt::Key_H, Action::Hint}}}},
+    {QT_TRANSLATE_NOOP("Keys", "V"),
+     QT_TRANSLATE_NOOP("Keys", "review the game: each turn's choices and what they cost"),
+     {{{Qt::Key_V, Action::Review}}}},
     {QT_TRANSLATE_NOOP("Keys", "Tab"),
      QT_TRANSLATE_NOOP("Keys", "reach \"New Game\", \"Hi Scores\", \"About\" and \"Exit\"; Space "
                                "or Enter presses the one in focus"),
