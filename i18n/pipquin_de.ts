@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Sub total: %1</source>
-        <translation>Zwischensumme: %1</translation>
+        <translation>Punkte oben: %1</translation>
     </message>
     <message>
         <source>Bonus: %1</source>
@@ -90,11 +90,11 @@
     </message>
     <message>
         <source>Upper total: %1</source>
-        <translation>Summe oben: %1</translation>
+        <translation>Total oben: %1</translation>
     </message>
     <message>
         <source>Lower total: %1</source>
-        <translation>Summe unten: %1</translation>
+        <translation>Total unten: %1</translation>
     </message>
     <message>
         <source>Grand total: %1</source>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Your score of %1 is worthy of the Pipquin hall of fame.  Please enter your name.</source>
-        <translation>Mit %1 Punkten gehörst du in die Pipquin-Ruhmeshalle.  Bitte gib deinen Namen ein.</translation>
+        <translation>Mit %1 Punkten gehörst du in die Pipquin-Bestenliste.  Bitte gib deinen Namen ein.</translation>
     </message>
     <message>
         <source>%1 - New Hi Score!!!</source>
@@ -153,7 +153,7 @@
         <source>Your score was not high enough to rank in the top 10 Pipquin hall of fame<byte value="xd"/>
 <byte value="xd"/>
 Better luck next time</source>
-        <translation>Deine Punkte reichen nicht für die besten 10 der Pipquin-Ruhmeshalle<byte value="xd"/>
+        <translation>Deine Punkte reichen nicht für die besten 10 der Pipquin-Bestenliste<byte value="xd"/>
 <byte value="xd"/>
 Viel Glück beim nächsten Mal</translation>
     </message>
@@ -163,7 +163,7 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>Top Scorecard</source>
-        <translation>Oberer Block</translation>
+        <translation>Oberer Teil</translation>
     </message>
     <message>
         <source>Ones</source>
@@ -191,7 +191,7 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>Sub total</source>
-        <translation>Summe</translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Bonus</source>
@@ -203,7 +203,7 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>Bottom Scorecard</source>
-        <translation>Unterer Block</translation>
+        <translation>Unterer Teil</translation>
     </message>
     <message>
         <source>Three of a kind</source>
@@ -236,7 +236,7 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>Top Scorecard + Bottom Scorecard</source>
-        <translation>Oberer Block + Unterer Block</translation>
+        <translation>Oberer Teil + Unterer Teil</translation>
     </message>
     <message>
         <source>New Game</source>
@@ -273,15 +273,15 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>Sub total %1, %2 short of the bonus.</source>
-        <translation>Zwischensumme %1, noch %2 bis zum Bonus.</translation>
+        <translation>Punkte oben %1, noch %2 bis zum Bonus.</translation>
     </message>
     <message>
         <source>Sub total %1.</source>
-        <translation>Zwischensumme %1.</translation>
+        <translation>Punkte oben %1.</translation>
     </message>
     <message>
         <source>Bonus %1. Upper total %2. Lower total %3. Grand total %4.</source>
-        <translation>Bonus %1. Summe oben %2. Summe unten %3. Endsumme %4.</translation>
+        <translation>Bonus %1. Total oben %2. Total unten %3. Endsumme %4.</translation>
     </message>
 </context>
 <context>
@@ -292,15 +292,15 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>Reset Hi Scores</source>
-        <translation>Bestenliste löschen</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Look out for more free games from the makers of Pipquin.</source>
-        <translation>Halte Ausschau nach weiteren kostenlosen Spielen der Macher von Pipquin.</translation>
+        <translation>Halte Ausschau nach weiteren Gratisspielen der Macher von Pipquin.</translation>
     </message>
     <message>
         <source>%1 - Top Ten Hall of Fame</source>
-        <translation>%1 - Ruhmeshalle der besten Zehn</translation>
+        <translation>%1 - Top-10-Bestenliste</translation>
     </message>
     <message>
         <source>Rank %1: %2, %3</source>
@@ -318,11 +318,11 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>Hall of fame entry</source>
-        <translation>Eintrag der Ruhmeshalle</translation>
+        <translation>Eintrag der Bestenliste</translation>
     </message>
     <message>
         <source>Are you sure you want to reset the top ten Pipquin hall of fame?</source>
-        <translation>Willst du die besten Zehn der Pipquin-Ruhmeshalle wirklich löschen?</translation>
+        <translation>Willst du die zehn Besten der Pipquin-Bestenliste wirklich zurücksetzen?</translation>
     </message>
 </context>
 <context>
@@ -337,10 +337,6 @@ Viel Glück beim nächsten Mal</translation>
     <message>
         <source>About Pipquin</source>
         <translation>Über Pipquin</translation>
-    </message>
-    <message>
-        <source>Pipquin © 2026 the Pipquin band</source>
-        <translation>Pipquin © 2026 die Pipquin-Band</translation>
     </message>
     <message>
         <source>Pipquin © 2026 the Pipquin team</source>
@@ -408,7 +404,7 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>tell the totals, and how far the sub total is from the bonus</source>
-        <translation>die Summen ansagen und wie weit die Zwischensumme noch vom Bonus entfernt ist</translation>
+        <translation>die Summen ansagen und wie viele Punkte oben noch zum Bonus fehlen</translation>
     </message>
     <message>
         <source>Tab</source>

@@ -39,7 +39,7 @@
     <message>
         <source>Die %1: %2</source>
         <extracomment>A die and its face: &quot;Die 3: five&quot;.</extracomment>
-        <translation>Dé %1 : %2</translation>
+        <translation>Dé %1 : %2</translation>
     </message>
     <message>
         <source>%1, held</source>
@@ -53,15 +53,15 @@
     </message>
     <message>
         <source>Roll, %1 of 3 rolls used</source>
-        <translation>Lancer, lancers joués : %1 sur 3</translation>
+        <translation>Lancer, lancers joués : %1 sur 3</translation>
     </message>
     <message>
         <source>Scored %1</source>
-        <translation>Marqué : %1</translation>
+        <translation>Marqué : %1</translation>
     </message>
     <message>
         <source>open, scores %1 now</source>
-        <translation>ouverte, rapporte %1 maintenant</translation>
+        <translation>à jouer, rapporte %1 maintenant</translation>
     </message>
     <message>
         <source>Scores %1 now</source>
@@ -69,36 +69,36 @@
     </message>
     <message>
         <source>open</source>
-        <translation>ouverte</translation>
+        <translation>à jouer</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A category and where it stands: &quot;Full House: open, scores 25 now&quot;, &quot;Full House: 25&quot;.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>%1 score: %2</source>
-        <translation>%1, points : %2</translation>
+        <translation>%1, points : %2</translation>
     </message>
     <message>
         <source>Sub total: %1</source>
-        <translation>Sous-total : %1</translation>
+        <translation>Sous-total : %1</translation>
     </message>
     <message>
         <source>Bonus: %1</source>
-        <translation>Prime : %1</translation>
+        <translation>Bonus : %1</translation>
     </message>
     <message>
         <source>Upper total: %1</source>
-        <translation>Total du haut : %1</translation>
+        <translation>Total du haut : %1</translation>
     </message>
     <message>
         <source>Lower total: %1</source>
-        <translation>Total du bas : %1</translation>
+        <translation>Total du bas : %1</translation>
     </message>
     <message>
         <source>Grand total: %1</source>
-        <translation>Total général : %1</translation>
+        <translation>Total général : %1</translation>
     </message>
     <message>
         <source>Grand total %1.</source>
@@ -107,14 +107,14 @@
     <message>
         <source>Rolled %1.</source>
         <extracomment>The faces of the five dice, as &quot;2, 5, 6, 5, 2&quot;.</extracomment>
-        <translation>Dés : %1.</translation>
+        <translation>Dés : %1.</translation>
     </message>
     <message numerus="yes">
         <source>Held: dice %1.</source>
         <extracomment>The dice held, by their places: &quot;Held: dice 1, 5.&quot; (one: &quot;Held: die 1.&quot;).</extracomment>
         <translation>
-            <numerusform>Gardé : dé %1.</numerusform>
-            <numerusform>Gardés : dés %1.</numerusform>
+            <numerusform>Gardé : dé %1.</numerusform>
+            <numerusform>Gardés : dés %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>Bonus %1 earned.</source>
-        <translation>Prime de %1 gagnée.</translation>
+        <translation>Bonus de %1 gagné.</translation>
     </message>
     <message>
         <source>Game over. Final total %1.</source>
@@ -143,11 +143,11 @@
     </message>
     <message>
         <source>Your score of %1 is worthy of the Pipquin hall of fame.  Please enter your name.</source>
-        <translation>Avec %1 points, vous entrez au panthéon de Pipquin.  Veuillez saisir votre nom.</translation>
+        <translation>Avec %1 points, vous entrez au panthéon de Pipquin.  Veuillez saisir votre nom.</translation>
     </message>
     <message>
         <source>%1 - New Hi Score!!!</source>
-        <translation>%1 - Nouveau record !!!</translation>
+        <translation>%1 - Nouveau record !!!</translation>
     </message>
     <message>
         <source>Your score was not high enough to rank in the top 10 Pipquin hall of fame<byte value="xd"/>
@@ -195,7 +195,7 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>Bonus</source>
-        <translation>Prime</translation>
+        <translation>Bonus</translation>
     </message>
     <message>
         <source>Total</source>
@@ -240,7 +240,7 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation>Rejouer</translation>
+        <translation>Autre partie</translation>
     </message>
     <message>
         <source>Hi Scores</source>
@@ -263,8 +263,8 @@ Bonne chance pour la prochaine fois</translation>
         <source>%1 scored %n.</source>
         <extracomment>A category and the points it scored: &quot;Twos scored 6.&quot;</extracomment>
         <translation>
-            <numerusform>%1 : %n point marqué.</numerusform>
-            <numerusform>%1 : %n points marqués.</numerusform>
+            <numerusform>%1 : %n point marqué.</numerusform>
+            <numerusform>%1 : %n points marqués.</numerusform>
         </translation>
     </message>
     <message>
@@ -273,7 +273,7 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>Sub total %1, %2 short of the bonus.</source>
-        <translation>Sous-total %1, il manque %2 pour la prime.</translation>
+        <translation>Sous-total %1, il manque %2 pour le bonus.</translation>
     </message>
     <message>
         <source>Sub total %1.</source>
@@ -281,7 +281,7 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>Bonus %1. Upper total %2. Lower total %3. Grand total %4.</source>
-        <translation>Prime %1. Total du haut %2. Total du bas %3. Total général %4.</translation>
+        <translation>Bonus %1. Total du haut %2. Total du bas %3. Total général %4.</translation>
     </message>
 </context>
 <context>
@@ -292,11 +292,11 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>Reset Hi Scores</source>
-        <translation>Effacer les records</translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Look out for more free games from the makers of Pipquin.</source>
-        <translation>Guettez les prochains jeux gratuits des créateurs de Pipquin.</translation>
+        <translation>Guettez les prochains jeux gratuits des créateurs de Pipquin.</translation>
     </message>
     <message>
         <source>%1 - Top Ten Hall of Fame</source>
@@ -305,24 +305,24 @@ Bonne chance pour la prochaine fois</translation>
     <message>
         <source>Rank %1: %2, %3</source>
         <extracomment>A row of the hall of fame: its rank, the name (never translated), the score.</extracomment>
-        <translation>Rang %1 : %2, %3</translation>
+        <translation>Rang %1 : %2, %3</translation>
     </message>
     <message>
         <source>%1, your new entry</source>
         <extracomment>The row of the entry just made: &quot;Rank 8: Orca, 103, your new entry&quot;.</extracomment>
-        <translation>%1, votre nouvelle entrée</translation>
+        <translation>%1, votre nouvelle place</translation>
     </message>
     <message>
         <source>Your new entry</source>
-        <translation>Votre nouvelle entrée</translation>
+        <translation>Votre nouvelle place</translation>
     </message>
     <message>
         <source>Hall of fame entry</source>
-        <translation>Entrée du panthéon</translation>
+        <translation>Place au panthéon</translation>
     </message>
     <message>
         <source>Are you sure you want to reset the top ten Pipquin hall of fame?</source>
-        <translation>Voulez-vous vraiment effacer le top 10 du panthéon de Pipquin ?</translation>
+        <translation>Voulez-vous vraiment réinitialiser le top 10 du panthéon de Pipquin ?</translation>
     </message>
 </context>
 <context>
@@ -339,12 +339,8 @@ Bonne chance pour la prochaine fois</translation>
         <translation>À propos de Pipquin</translation>
     </message>
     <message>
-        <source>Pipquin © 2026 the Pipquin band</source>
-        <translation>Pipquin © 2026 le groupe Pipquin</translation>
-    </message>
-    <message>
         <source>Pipquin © 2026 the Pipquin team</source>
-        <translation>Pipquin © 2026 l&apos;équipe Pipquin</translation>
+        <translation>Pipquin © 2026 l’équipe Pipquin</translation>
     </message>
 </context>
 <context>
@@ -352,7 +348,7 @@ Bonne chance pour la prochaine fois</translation>
     <message>
         <source>%1: %2</source>
         <extracomment>One row of the keys window as a screen reader reads it: the keys, what they do.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>1 – 5</source>
@@ -408,7 +404,7 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>tell the totals, and how far the sub total is from the bonus</source>
-        <translation>annoncer les totaux et ce qui manque au sous-total pour la prime</translation>
+        <translation>annoncer les totaux et ce qui manque au sous-total pour le bonus</translation>
     </message>
     <message>
         <source>Tab</source>
@@ -416,7 +412,7 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>reach &quot;New Game&quot;, &quot;Hi Scores&quot;, &quot;About&quot; and &quot;Exit&quot;; Space or Enter presses the one in focus</source>
-        <translation>atteindre «&#xa0;Rejouer&#xa0;», «&#xa0;Records&#xa0;», «&#xa0;À propos&#xa0;» et «&#xa0;Quitter&#xa0;»&#xa0;; Espace ou Entrée active celui qui a le focus</translation>
+        <translation>atteindre « Autre partie », « Records », « À propos » et « Quitter » ; Espace ou Entrée active celui qui a le focus</translation>
     </message>
     <message>
         <source>F1</source>
