@@ -109,9 +109,9 @@ void TestLanguages::languageFromTheDesktop_data()
     const QString english[] = {"New Game", "Held: die 2.", "Held: dice 2, 4."};
     QTest::newRow("German") << QStringList{"de-DE"} << "de" << german[0] << german[1] << german[2];
     QTest::newRow("French in Canada") << QStringList{"fr-CA", "fr"} << "fr"
-                                      << "Rejouer"
-                                      << "Gardé : dé 2."
-                                      << "Gardés : dés 2, 4.";
+                                      << "Autre partie"
+                                      << "Gardé\u00a0: dé 2."
+                                      << "Gardés\u00a0: dés 2, 4.";
     QTest::newRow("Spanish") << QStringList{"es"} << "es" << spanish[0] << spanish[1] << spanish[2];
     QTest::newRow("Italian, then Spanish")
         << QStringList{"it", "es-MX"} << "es" << spanish[0] << spanish[1] << spanish[2];
