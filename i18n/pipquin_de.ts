@@ -412,7 +412,7 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>reach &quot;New Game&quot;, &quot;Hi Scores&quot;, &quot;About&quot; and &quot;Exit&quot;; Space or Enter presses the one in focus</source>
-        <translation>„Neues Spiel“, „Bestenliste“, „Info“ und „Beenden“ erreichen; Leertaste oder Eingabe drückt den Knopf im Fokus</translation>
+        <translation>„Neues Spiel“, „Bestenliste“, „Info“ und „Beenden“ erreichen; Leertaste oder Eingabe drückt den Knopf im Fokus</translation>
     </message>
     <message>
         <source>F1</source>

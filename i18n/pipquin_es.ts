@@ -396,7 +396,7 @@ Más suerte la próxima vez</translation>
     </message>
     <message>
         <source>tell the turn: the dice, which are held, the rolls left</source>
-        <translation>decir el turno: los dados, los retenidos y las tiradas que quedan</translation>
+        <translation>decir el turno: los dados, los retenidos y las tiradas que quedan</translation>
     </message>
     <message>
         <source>T</source>

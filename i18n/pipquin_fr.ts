@@ -396,7 +396,7 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>tell the turn: the dice, which are held, the rolls left</source>
-        <translation>annoncer le tour&#xa0;: les dés, ceux qui sont gardés, les lancers restants</translation>
+        <translation>annoncer le tour&#xa0;: les dés, ceux qui sont gardés, les lancers restants</translation>
     </message>
     <message>
         <source>T</source>
@@ -404,7 +404,7 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>tell the totals, and how far the sub total is from the bonus</source>
-        <translation>annoncer les totaux et ce qui manque au sous-total pour le bonus</translation>
+        <translation>annoncer les totaux et ce qui manque au sous-total pour le bonus</translation>
     </message>
     <message>
         <source>Tab</source>
