@@ -232,7 +232,7 @@ Bonne chance pour la prochaine fois</translation>
     <message>
         <source>Pipquin !!</source>
         <extracomment>Five of a kind, under the game&apos;s name: keep &quot;Pipquin !!&quot;.</extracomment>
-        <translation>Pipquin !!</translation>
+        <translation>Pipquin !!</translation>
     </message>
     <message>
         <source>Top Scorecard + Bottom Scorecard</source>
