@@ -9,8 +9,10 @@
 #include <QIconEngine>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
@@ -19,6 +21,7 @@
 #include <QStyleFactory>
 #include <QWidget>
 #include <QWindow>
+#include <QtMath>
 
 #include "accessibility/accessibletree.h"
 #include "desktop/keyrepeat.h"
@@ -128,6 +131,28 @@ private:
     QPointer<const QWidget> m_receiver;
     bool m_currentRepeats = false;
 };
+
+// Qt sizes a dialog's labels by the face's 1× widths, and the style draws a scaled screen's text
+// in the strike nearest its size, which can run wider and be cut at the label's edge: each label
+// is made as wide as its longest line drawn.
+void fitLabelsToDrawnText(QDialog &dialog)
+{
+    QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
+    device.setDevicePixelRatio(dialog.devicePixelRatio());
+    QPainter painter(&device);
+    for (QLabel *label : dialog.findChildren<QLabel *>()) {
+        if (label->text().isEmpty())
+            continue;
+        painter.setFont(label->font());
+        qreal widest = 0;
+        for (const QString &line : label->text().split(QLatin1Char('\n')))
+            widest = qMax(widest, DrawnTextWidth(painter, line.trimmed()));
+        const QMargins margins = label->contentsMargins();
+        label->setMinimumWidth(
+            qMax(label->minimumWidth(),
+                 qCeil(widest) + margins.left() + margins.right() + 2 * label->margin()));
+    }
+}
 
 KeyRepeatWatch *keyRepeatWatch()
 {
@@ -302,7 +327,11 @@ QString InputBox(QWidget *parent, const QString &prompt, const QString &title,
         QFont font = edit->font();
         font.setFamily(StandInFamily);
         edit->setFont(font);
+        // Its right-click menu too would be drawn past the style, in the face's 1× glyphs set
+        // at scaled places: the field has none there, and keeps its editing keys.
+        edit->setContextMenuPolicy(Qt::NoContextMenu);
     }
+    fitLabelsToDrawnText(dialog);
     if (ShowModal(dialog) != QDialog::Accepted)
         return QString();
     return dialog.textValue();
@@ -316,6 +345,7 @@ bool AskYesNo(QWidget *parent, const QString &text, const QString &title)
     // Selectable text is laid out and drawn past the style, which draws the game's face.
     box.setTextInteractionFlags(Qt::NoTextInteraction);
     box.setDefaultButton(QMessageBox::Yes);
+    fitLabelsToDrawnText(box);
     return ShowModal(box) == QMessageBox::Yes;
 }
 

@@ -39,6 +39,9 @@ desktop=$datadir/applications/$id.desktop
 metainfo=$datadir/metainfo/$id.metainfo.xml
 expected=("$bindir/pipquin" "$mandir/man6/pipquin.6" "$desktop" "$metainfo"
           "$datadir/pipquin/perfectplay.bin")
+for lang in de es fr; do
+    expected+=("$mandir/$lang/man6/pipquin.6")
+done
 for n in "${sizes[@]}"; do
     expected+=("$datadir/icons/hicolor/${n}x$n/apps/$id.png")
 done
@@ -75,7 +78,7 @@ for lang in de es fr; do
     for key in Name GenericName Comment; do
         grep -q "^$key\[$lang\]=." "$desktop" || fail "$desktop: no $key[$lang]"
     done
-    for element in name summary; do
+    for element in name summary p; do
         grep -qF "<$element xml:lang=\"$lang\">" "$metainfo" ||
             fail "$metainfo: no $element in $lang"
     done

@@ -64,6 +64,15 @@ LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man" >"$E2E_OUT/pipquin.6.txt" 2>
     fail "man could not render the manual page: $(cat "$E2E_OUT/man.err")"
 [ ! -s "$E2E_OUT/man.err" ] || fail "man warns: $(cat "$E2E_OUT/man.err")"
 grep -q 'Pipquin.ini' "$E2E_OUT/pipquin.6.txt" || fail "the manual page does not say where the hall of fame is"
+# And in each language the game speaks, where man looks for that language.
+for lang in de es fr; do
+    page=$root/usr/share/man/$lang/man6/pipquin.6.gz
+    [ -f "$page" ] || fail "no manual page in $lang"
+    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" >"$E2E_OUT/pipquin.$lang.6.txt" 2>"$E2E_OUT/man.err" ||
+        fail "man could not render the $lang manual page: $(cat "$E2E_OUT/man.err")"
+    [ ! -s "$E2E_OUT/man.err" ] || fail "man warns on the $lang page: $(cat "$E2E_OUT/man.err")"
+    grep -q 'Pipquin.ini' "$E2E_OUT/pipquin.$lang.6.txt" || fail "the $lang manual page does not say where the hall of fame is"
+done
 note "desktop file, metainfo and manual page pass"
 
 PIPQUIN_BIN=$root/usr/games/pipquin

@@ -79,8 +79,7 @@
     </message>
     <message>
         <source>Sub total: %1</source>
-        <extracomment>The totals beside the card, with their sums: "Sub total: 63".</extracomment>
-        <translation>Zwischensumme: %1</translation>
+        <translation>Punkte oben: %1</translation>
     </message>
     <message>
         <source>Bonus: %1</source>
@@ -88,11 +87,11 @@
     </message>
     <message>
         <source>Upper total: %1</source>
-        <translation>Summe oben: %1</translation>
+        <translation>Total oben: %1</translation>
     </message>
     <message>
         <source>Lower total: %1</source>
-        <translation>Summe unten: %1</translation>
+        <translation>Total unten: %1</translation>
     </message>
     <message>
         <source>Grand total: %1</source>
@@ -146,8 +145,7 @@
     </message>
     <message>
         <source>Your score of %1 is worthy of the Pipquin hall of fame.  Please enter your name.</source>
-        <extracomment>The name prompt; %1 is the final total.</extracomment>
-        <translation>Mit %1 Punkten gehörst du in die Pipquin-Ruhmeshalle.  Bitte gib deinen Namen ein.</translation>
+        <translation>Mit %1 Punkten gehörst du in die Pipquin-Bestenliste.  Bitte gib deinen Namen ein.</translation>
     </message>
     <message>
         <source>%1 - New Hi Score!!!</source>
@@ -158,7 +156,7 @@
         <source>Your score was not high enough to rank in the top 10 Pipquin hall of fame<byte value="xd" />
 <byte value="xd" />
 Better luck next time</source>
-        <translation>Deine Punkte reichen nicht für die besten 10 der Pipquin-Ruhmeshalle<byte value="xd" />
+        <translation>Deine Punkte reichen nicht für die besten 10 der Pipquin-Bestenliste<byte value="xd" />
 <byte value="xd" />
 Viel Glück beim nächsten Mal</translation>
     </message>
@@ -168,7 +166,7 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>Top Scorecard</source>
-        <translation>Oberer Block</translation>
+        <translation>Oberer Teil</translation>
     </message>
     <message>
         <source>Ones</source>
@@ -202,8 +200,7 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>Sub total</source>
-        <extracomment>A caption on the card, 49 pixels wide at 96 dpi.</extracomment>
-        <translation>Summe</translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Bonus</source>
@@ -217,7 +214,7 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>Bottom Scorecard</source>
-        <translation>Unterer Block</translation>
+        <translation>Unterer Teil</translation>
     </message>
     <message>
         <source>Three of a kind</source>
@@ -256,8 +253,7 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>Top Scorecard + Bottom Scorecard</source>
-        <extracomment>A caption under the card, 173 pixels wide at 96 dpi: the two frames' captions added up.</extracomment>
-        <translation>Oberer Block + Unterer Block</translation>
+        <translation>Oberer Teil + Unterer Teil</translation>
     </message>
     <message>
         <source>New Game</source>
@@ -290,17 +286,15 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>Sub total %1, %2 short of the bonus.</source>
-        <extracomment>The upper sub total, and the points it still needs for the bonus.</extracomment>
-        <translation>Zwischensumme %1, noch %2 bis zum Bonus.</translation>
+        <translation>Punkte oben %1, noch %2 bis zum Bonus.</translation>
     </message>
     <message>
         <source>Sub total %1.</source>
-        <translation>Zwischensumme %1.</translation>
+        <translation>Punkte oben %1.</translation>
     </message>
     <message>
         <source>Bonus %1. Upper total %2. Lower total %3. Grand total %4.</source>
-        <extracomment>The bonus (0 or 35), the upper total with it, the lower total and the sum of both.</extracomment>
-        <translation>Bonus %1. Summe oben %2. Summe unten %3. Endsumme %4.</translation>
+        <translation>Bonus %1. Total oben %2. Total unten %3. Endsumme %4.</translation>
     </message>
     <message>
         <source>Ones</source>
@@ -440,16 +434,15 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>Reset Hi Scores</source>
-        <translation>Bestenliste löschen</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Look out for more free games from the makers of Pipquin.</source>
-        <translation>Halte Ausschau nach weiteren kostenlosen Spielen der Macher von Pipquin.</translation>
+        <translation>Halte Ausschau nach weiteren Gratisspielen der Macher von Pipquin.</translation>
     </message>
     <message>
         <source>%1 - Top Ten Hall of Fame</source>
-        <extracomment>The window's title; %1 is the game's name. It must fit the window's title bar.</extracomment>
-        <translation>%1 - Ruhmeshalle der besten Zehn</translation>
+        <translation>%1 - Top-10-Bestenliste</translation>
     </message>
     <message>
         <source>Rank %1: %2, %3</source>
@@ -467,11 +460,11 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>Hall of fame entry</source>
-        <translation>Eintrag der Ruhmeshalle</translation>
+        <translation>Eintrag der Bestenliste</translation>
     </message>
     <message>
         <source>Are you sure you want to reset the top ten Pipquin hall of fame?</source>
-        <translation>Willst du die besten Zehn der Pipquin-Ruhmeshalle wirklich löschen?</translation>
+        <translation>Willst du die zehn Besten der Pipquin-Bestenliste wirklich zurücksetzen?</translation>
     </message>
 </context>
 <context>
@@ -486,10 +479,6 @@ Viel Glück beim nächsten Mal</translation>
     <message>
         <source>About Pipquin</source>
         <translation>Über Pipquin</translation>
-    </message>
-    <message>
-        <source>Pipquin © 2026 the Pipquin band</source>
-        <translation>Pipquin © 2026 die Pipquin-Band</translation>
     </message>
     <message>
         <source>Pipquin © 2026 the Pipquin team</source>
@@ -560,7 +549,7 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>tell the totals, and how far the sub total is from the bonus</source>
-        <translation>die Summen ansagen und wie weit die Zwischensumme noch vom Bonus entfernt ist</translation>
+        <translation>die Summen ansagen und wie viele Punkte oben noch zum Bonus fehlen</translation>
     </message>
     <message>
         <source>Tab</source>
@@ -568,7 +557,7 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>reach "New Game", "Hi Scores", "About" and "Exit"; Space or Enter presses the one in focus</source>
-        <translation>„Neues Spiel“, „Bestenliste“, „Info“ und „Beenden“ erreichen; Leertaste oder Eingabe drückt den Knopf im Fokus</translation>
+        <translation>„Neues Spiel“, „Bestenliste“, „Info“ und „Beenden“ erreichen; Leertaste oder Eingabe drückt den Knopf im Fokus</translation>
     </message>
     <message>
         <source>F1</source>

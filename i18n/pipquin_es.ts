@@ -105,8 +105,8 @@
     </message>
     <message>
         <source>Rolled %1.</source>
-        <extracomment>The faces of the five dice, as "2, 5, 6, 5 and 2".</extracomment>
-        <translation>Tirada: %1.</translation>
+        <extracomment>The faces of the five dice, as "2, 5, 6, 5, 2".</extracomment>
+        <translation>Dados: %1.</translation>
     </message>
     <message numerus="yes">
         <source>Held: dice %1.</source>
@@ -146,8 +146,7 @@
     </message>
     <message>
         <source>Your score of %1 is worthy of the Pipquin hall of fame.  Please enter your name.</source>
-        <extracomment>The name prompt; %1 is the final total.</extracomment>
-        <translation>Con %1 puntos entras en el salón de la fama de Pipquin.  Escribe tu nombre.</translation>
+        <translation>Con %1 puntos entras en el salón de la fama de Pipquin.  Escribe tu nombre.</translation>
     </message>
     <message>
         <source>%1 - New Hi Score!!!</source>
@@ -158,7 +157,7 @@
         <source>Your score was not high enough to rank in the top 10 Pipquin hall of fame<byte value="xd" />
 <byte value="xd" />
 Better luck next time</source>
-        <translation>Tu puntuación no basta para entrar en el top 10 del salón de la fama de Pipquin<byte value="xd" />
+        <translation>Tu puntuación no basta para entrar en el top 10 del salón de la fama de Pipquin<byte value="xd" />
 <byte value="xd" />
 Más suerte la próxima vez</translation>
     </message>
@@ -236,13 +235,11 @@ Más suerte la próxima vez</translation>
     </message>
     <message>
         <source>Low Straight</source>
-        <extracomment>A caption on the card, 73 pixels wide at 96 dpi; heard under a name of its own.</extracomment>
-        <translation>Esc. menor</translation>
+        <translation>Escalera de 4</translation>
     </message>
     <message>
         <source>High Straight</source>
-        <extracomment>A caption on the card, 69 pixels wide at 96 dpi; heard under a name of its own.</extracomment>
-        <translation>Esc. mayor</translation>
+        <translation>Escalera de 5</translation>
     </message>
     <message>
         <source>Chance</source>
@@ -431,6 +428,14 @@ Más suerte la próxima vez</translation>
         <source>No rolls left</source>
         <translation>No quedan tiradas</translation>
     </message>
+    <message>
+        <source>open, scores %1 now</source>
+        <translation>disponible, vale %1 ahora</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>disponible</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -440,16 +445,15 @@ Más suerte la próxima vez</translation>
     </message>
     <message>
         <source>Reset Hi Scores</source>
-        <translation>Borrar récords</translation>
+        <translation>Restablecer récords</translation>
     </message>
     <message>
         <source>Look out for more free games from the makers of Pipquin.</source>
-        <translation>Atento a más juegos gratis de los creadores de Pipquin.</translation>
+        <translation>Estate atento a más juegos gratis de los creadores de Pipquin.</translation>
     </message>
     <message>
         <source>%1 - Top Ten Hall of Fame</source>
-        <extracomment>The window's title; %1 is the game's name. It must fit the window's title bar.</extracomment>
-        <translation>%1 - Salón de la fama de los diez mejores</translation>
+        <translation>%1 - Salón de la fama</translation>
     </message>
     <message>
         <source>Rank %1: %2, %3</source>
@@ -459,19 +463,19 @@ Más suerte la próxima vez</translation>
     <message>
         <source>%1, your new entry</source>
         <extracomment>The row of the entry just made: "Rank 8: Orca, 103, your new entry".</extracomment>
-        <translation>%1, tu nueva entrada</translation>
+        <translation>%1, tu nuevo puesto</translation>
     </message>
     <message>
         <source>Your new entry</source>
-        <translation>Tu nueva entrada</translation>
+        <translation>Tu nuevo puesto</translation>
     </message>
     <message>
         <source>Hall of fame entry</source>
-        <translation>Entrada del salón de la fama</translation>
+        <translation>Puesto en el salón de la fama</translation>
     </message>
     <message>
         <source>Are you sure you want to reset the top ten Pipquin hall of fame?</source>
-        <translation>¿Seguro que quieres borrar el top 10 del salón de la fama de Pipquin?</translation>
+        <translation>¿Seguro que quieres restablecer el top 10 del salón de la fama de Pipquin?</translation>
     </message>
 </context>
 <context>
@@ -486,10 +490,6 @@ Más suerte la próxima vez</translation>
     <message>
         <source>About Pipquin</source>
         <translation>Acerca de Pipquin</translation>
-    </message>
-    <message>
-        <source>Pipquin © 2026 the Pipquin band</source>
-        <translation>Pipquin © 2026 la banda Pipquin</translation>
     </message>
     <message>
         <source>Pipquin © 2026 the Pipquin team</source>
@@ -526,7 +526,7 @@ Más suerte la próxima vez</translation>
     </message>
     <message>
         <source>move the dotted focus to the previous / next open category, round the card</source>
-        <translation>mover el foco punteado a la categoría abierta anterior / siguiente, de forma circular</translation>
+        <translation>mover el foco punteado a la categoría disponible anterior / siguiente, de forma circular</translation>
     </message>
     <message>
         <source>Home / End</source>
@@ -534,7 +534,7 @@ Más suerte la próxima vez</translation>
     </message>
     <message>
         <source>the first / last open category</source>
-        <translation>la primera / última categoría abierta</translation>
+        <translation>la primera / última categoría disponible</translation>
     </message>
     <message>
         <source>Enter</source>
@@ -551,7 +551,7 @@ Más suerte la próxima vez</translation>
     </message>
     <message>
         <source>tell the turn: the dice, which are held, the rolls left</source>
-        <translation>decir el turno: los dados, los retenidos y las tiradas que quedan</translation>
+        <translation>decir el turno: los dados, los retenidos y las tiradas que quedan</translation>
     </message>
     <message>
         <source>T</source>

@@ -40,7 +40,7 @@
     <message>
         <source>Die %1: %2</source>
         <extracomment>A die and its face: "Die 3: five".</extracomment>
-        <translation>Dé %1 : %2</translation>
+        <translation>Dé %1 : %2</translation>
     </message>
     <message>
         <source>%1, held</source>
@@ -54,13 +54,11 @@
     </message>
     <message>
         <source>Roll, %1 of 3 rolls used</source>
-        <extracomment>The roll button, with the rolls of this turn used so far (1 to 3).</extracomment>
-        <translation>Lancer, lancers joués : %1 sur 3</translation>
+        <translation>Lancer, lancers joués : %1 sur 3</translation>
     </message>
     <message>
         <source>Scored %1</source>
-        <extracomment>The tooltip of a category scored and closed; %1 is its score.</extracomment>
-        <translation>Marqué : %1</translation>
+        <translation>Marqué : %1</translation>
     </message>
     <message>
         <source>Scores %1 now</source>
@@ -69,34 +67,32 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A category scored and closed: "Full House: 25". %1 is its name, %2 its score.</extracomment>
-        <translation>%1 : %2</translation>
+        <extracomment>A category and where it stands: "Full House: open, scores 25 now", "Full House: 25".</extracomment>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>%1 score: %2</source>
-        <extracomment>A category's score as a screen reader reads it: "Full House score: 25".</extracomment>
-        <translation>%1, points : %2</translation>
+        <translation>%1, points : %2</translation>
     </message>
     <message>
         <source>Sub total: %1</source>
-        <extracomment>The totals beside the card, with their sums: "Sub total: 63".</extracomment>
-        <translation>Sous-total : %1</translation>
+        <translation>Sous-total : %1</translation>
     </message>
     <message>
         <source>Bonus: %1</source>
-        <translation>Prime : %1</translation>
+        <translation>Bonus : %1</translation>
     </message>
     <message>
         <source>Upper total: %1</source>
-        <translation>Total du haut : %1</translation>
+        <translation>Total du haut : %1</translation>
     </message>
     <message>
         <source>Lower total: %1</source>
-        <translation>Total du bas : %1</translation>
+        <translation>Total du bas : %1</translation>
     </message>
     <message>
         <source>Grand total: %1</source>
-        <translation>Total général : %1</translation>
+        <translation>Total général : %1</translation>
     </message>
     <message>
         <source>Grand total %1.</source>
@@ -105,15 +101,15 @@
     </message>
     <message>
         <source>Rolled %1.</source>
-        <extracomment>The faces of the five dice, as "2, 5, 6, 5 and 2".</extracomment>
-        <translation>Dés : %1.</translation>
+        <extracomment>The faces of the five dice, as "2, 5, 6, 5, 2".</extracomment>
+        <translation>Dés : %1.</translation>
     </message>
     <message numerus="yes">
         <source>Held: dice %1.</source>
-        <extracomment>The dice held, by their places: "Held: dice 1 and 5." (one: "Held: die 1.").</extracomment>
+        <extracomment>The dice held, by their places: "Held: dice 1, 5." (one: "Held: die 1.").</extracomment>
         <translation>
-            <numerusform>Gardé : dé %1.</numerusform>
-            <numerusform>Gardés : dés %1.</numerusform>
+            <numerusform>Gardé : dé %1.</numerusform>
+            <numerusform>Gardés : dés %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -136,8 +132,7 @@
     </message>
     <message>
         <source>Bonus %1 earned.</source>
-        <extracomment>The bonus that the upper sub total has just earned: "Bonus 35 earned."</extracomment>
-        <translation>Prime de %1 gagnée.</translation>
+        <translation>Bonus de %1 gagné.</translation>
     </message>
     <message>
         <source>Game over. Final total %1.</source>
@@ -146,13 +141,11 @@
     </message>
     <message>
         <source>Your score of %1 is worthy of the Pipquin hall of fame.  Please enter your name.</source>
-        <extracomment>The name prompt; %1 is the final total.</extracomment>
-        <translation>Avec %1 points, vous entrez au panthéon de Pipquin.  Veuillez saisir votre nom.</translation>
+        <translation>Avec %1 points, vous entrez au panthéon de Pipquin.  Veuillez saisir votre nom.</translation>
     </message>
     <message>
         <source>%1 - New Hi Score!!!</source>
-        <extracomment>The name prompt's title; %1 is the game's name.</extracomment>
-        <translation>%1 - Nouveau record !!!</translation>
+        <translation>%1 - Nouveau record !!!</translation>
     </message>
     <message>
         <source>Your score was not high enough to rank in the top 10 Pipquin hall of fame<byte value="xd" />
@@ -207,8 +200,7 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>Bonus</source>
-        <extracomment>A caption on the card, 33 pixels wide at 96 dpi.</extracomment>
-        <translation>Prime</translation>
+        <translation>Bonus</translation>
     </message>
     <message>
         <source>Total</source>
@@ -251,8 +243,8 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>Pipquin !!</source>
-        <extracomment>Five of a kind, under the game's name: keep "Pipquin !!" (53 pixels wide at 96 dpi).</extracomment>
-        <translation>Pipquin !!</translation>
+        <extracomment>Five of a kind, under the game's name: keep "Pipquin !!".</extracomment>
+        <translation>Pipquin !!</translation>
     </message>
     <message>
         <source>Top Scorecard + Bottom Scorecard</source>
@@ -261,7 +253,7 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation>Rejouer</translation>
+        <translation>Autre partie</translation>
     </message>
     <message>
         <source>Hi Scores</source>
@@ -284,14 +276,13 @@ Bonne chance pour la prochaine fois</translation>
         <source>%1 scored %n.</source>
         <extracomment>A category and the points it scored: "Twos scored 6."</extracomment>
         <translation>
-            <numerusform>%1 : %n point marqué.</numerusform>
-            <numerusform>%1 : %n points marqués.</numerusform>
+            <numerusform>%1 : %n point marqué.</numerusform>
+            <numerusform>%1 : %n points marqués.</numerusform>
         </translation>
     </message>
     <message>
         <source>Sub total %1, %2 short of the bonus.</source>
-        <extracomment>The upper sub total, and the points it still needs for the bonus.</extracomment>
-        <translation>Sous-total %1, il manque %2 pour la prime.</translation>
+        <translation>Sous-total %1, il manque %2 pour le bonus.</translation>
     </message>
     <message>
         <source>Sub total %1.</source>
@@ -299,8 +290,7 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>Bonus %1. Upper total %2. Lower total %3. Grand total %4.</source>
-        <extracomment>The bonus (0 or 35), the upper total with it, the lower total and the sum of both.</extracomment>
-        <translation>Prime %1. Total du haut %2. Total du bas %3. Total général %4.</translation>
+        <translation>Bonus %1. Total du haut %2. Total du bas %3. Total général %4.</translation>
     </message>
     <message>
         <source>Ones</source>
@@ -431,6 +421,14 @@ Bonne chance pour la prochaine fois</translation>
         <source>No rolls left</source>
         <translation>Plus aucun lancer</translation>
     </message>
+    <message>
+        <source>open, scores %1 now</source>
+        <translation>à jouer, rapporte %1 maintenant</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>à jouer</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -440,11 +438,11 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>Reset Hi Scores</source>
-        <translation>Effacer les records</translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Look out for more free games from the makers of Pipquin.</source>
-        <translation>Guettez les prochains jeux gratuits des créateurs de Pipquin.</translation>
+        <translation>Guettez les prochains jeux gratuits des créateurs de Pipquin.</translation>
     </message>
     <message>
         <source>%1 - Top Ten Hall of Fame</source>
@@ -454,24 +452,24 @@ Bonne chance pour la prochaine fois</translation>
     <message>
         <source>Rank %1: %2, %3</source>
         <extracomment>A row of the hall of fame: its rank, the name (never translated), the score.</extracomment>
-        <translation>Rang %1 : %2, %3</translation>
+        <translation>Rang %1 : %2, %3</translation>
     </message>
     <message>
         <source>%1, your new entry</source>
         <extracomment>The row of the entry just made: "Rank 8: Orca, 103, your new entry".</extracomment>
-        <translation>%1, votre nouvelle entrée</translation>
+        <translation>%1, votre nouvelle place</translation>
     </message>
     <message>
         <source>Your new entry</source>
-        <translation>Votre nouvelle entrée</translation>
+        <translation>Votre nouvelle place</translation>
     </message>
     <message>
         <source>Hall of fame entry</source>
-        <translation>Entrée du panthéon</translation>
+        <translation>Place au panthéon</translation>
     </message>
     <message>
         <source>Are you sure you want to reset the top ten Pipquin hall of fame?</source>
-        <translation>Voulez-vous vraiment effacer le top 10 du panthéon de Pipquin ?</translation>
+        <translation>Voulez-vous vraiment réinitialiser le top 10 du panthéon de Pipquin ?</translation>
     </message>
 </context>
 <context>
@@ -488,12 +486,8 @@ Bonne chance pour la prochaine fois</translation>
         <translation>À propos de Pipquin</translation>
     </message>
     <message>
-        <source>Pipquin © 2026 the Pipquin band</source>
-        <translation>Pipquin © 2026 le groupe Pipquin</translation>
-    </message>
-    <message>
         <source>Pipquin © 2026 the Pipquin team</source>
-        <translation>Pipquin © 2026 l'équipe Pipquin</translation>
+        <translation>Pipquin © 2026 l’équipe Pipquin</translation>
     </message>
 </context>
 <context>
@@ -501,7 +495,7 @@ Bonne chance pour la prochaine fois</translation>
     <message>
         <source>%1: %2</source>
         <extracomment>One row of the keys window as a screen reader reads it: the keys, what they do.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>1 – 5</source>
@@ -551,7 +545,7 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>tell the turn: the dice, which are held, the rolls left</source>
-        <translation>annoncer le tour : les dés, ceux qui sont gardés, les lancers restants</translation>
+        <translation>annoncer le tour : les dés, ceux qui sont gardés, les lancers restants</translation>
     </message>
     <message>
         <source>T</source>
@@ -560,7 +554,7 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>tell the totals, and how far the sub total is from the bonus</source>
-        <translation>annoncer les totaux et ce qui manque au sous-total pour la prime</translation>
+        <translation>annoncer les totaux et ce qui manque au sous-total pour le bonus</translation>
     </message>
     <message>
         <source>Tab</source>
@@ -568,7 +562,7 @@ Bonne chance pour la prochaine fois</translation>
     </message>
     <message>
         <source>reach "New Game", "Hi Scores", "About" and "Exit"; Space or Enter presses the one in focus</source>
-        <translation>atteindre « Rejouer », « Records », « À propos » et « Quitter » ; Espace ou Entrée active celui qui a le focus</translation>
+        <translation>atteindre « Autre partie », « Records », « À propos » et « Quitter » ; Espace ou Entrée active celui qui a le focus</translation>
     </message>
     <message>
         <source>F1</source>

@@ -81,9 +81,19 @@ bool isArrow(QChar c)
     return c.unicode() >= 0x2190 && c.unicode() <= 0x2193; // ← ↑ → ↓
 }
 
-bool hasArrows(const QString &text)
+// The capital A with a grave, whose grave the face sets right on the apex at its small
+// strikes, where it reads as a taller, bent A. It is drawn here with the two apart.
+constexpr char16_t GraveA = u'\u00C0';
+
+// What this style draws itself, in the strike's pixels, where Qt would draw the face.
+bool isOwnGlyph(QChar c)
 {
-    return std::any_of(text.begin(), text.end(), isArrow);
+    return isArrow(c) || c == GraveA;
+}
+
+bool hasOwnGlyphs(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), isOwnGlyph);
 }
 
 struct Arrow {
@@ -104,7 +114,9 @@ Arrow arrowFor(const QRawFont &face)
         return arrow;
     arrow.cap = qMax(5, qRound(-face.boundingRect(glyphs[0]).top()));
     // The l's picture is its ink: as wide as a stem.
-    arrow.stroke = qBound(1, face.alphaMapForGlyph(glyphs[1]).width(), 3);
+    // In grey levels: asked for in subpixels, the face's bitmaps print a warning each time.
+    arrow.stroke =
+        qBound(1, face.alphaMapForGlyph(glyphs[1], QRawFont::PixelAntialiasing).width(), 3);
     // As long as a capital is tall at 1× (9 pixels of 13), growing with the size asked for, as
     // the text does: a larger strike's capitals grow less.
     arrow.length = qMax(5, qRound(face.pixelSize() * 0.7));
@@ -114,12 +126,52 @@ Arrow arrowFor(const QRawFont &face)
     return arrow;
 }
 
-// A line's glyphs in a strike, each with the whole pixels it advances; an arrow is a blank of
-// its own width, drawn over afterwards.
+// The pixels of a glyph's ink, from its origin on the baseline.
+QList<QPoint> inkOf(const QRawFont &face, quint32 glyph)
+{
+    const QImage map = face.alphaMapForGlyph(glyph, QRawFont::PixelAntialiasing);
+    const QPoint origin = face.boundingRect(glyph).topLeft().toPoint();
+    QList<QPoint> ink;
+    for (int y = 0; y < map.height(); ++y) {
+        for (int x = 0; x < map.width(); ++x) {
+            const int alpha = map.format() == QImage::Format_Indexed8 ? map.pixelIndex(x, y)
+                                                                      : qAlpha(map.pixel(x, y));
+            if (alpha >= 128)
+                ink << origin + QPoint(x, y);
+        }
+    }
+    return ink;
+}
+
+// The A with a grave as drawn here: the face's own, but where fewer than two rows part the grave
+// from the apex, the apex loses its top row.
+QList<QPoint> graveAOf(const QRawFont &face)
+{
+    const QList<quint32> glyphs = face.glyphIndexesForString(QStringLiteral("A\u00C0"));
+    if (glyphs.size() != 2)
+        return {};
+    QList<QPoint> letter = inkOf(face, glyphs[0]);
+    QList<QPoint> grave = inkOf(face, glyphs[1]);
+    const QList<QPoint> whole = grave;
+    grave.removeIf([&](QPoint p) { return letter.contains(p); });
+    // A face whose A with a grave is not its A under a mark draws it its own way.
+    if (letter.isEmpty() || grave.isEmpty() || grave.size() + letter.size() != whole.size())
+        return whole;
+    const auto byRow = [](QPoint a, QPoint b) { return a.y() < b.y(); };
+    const int apex = std::min_element(letter.begin(), letter.end(), byRow)->y();
+    const int graveBottom = std::max_element(grave.begin(), grave.end(), byRow)->y();
+    if (apex - graveBottom - 1 >= 2)
+        return whole;
+    letter.removeIf([apex](QPoint p) { return p.y() == apex; });
+    return grave + letter;
+}
+
+// A line's glyphs in a strike, each with the whole pixels it advances; what the style draws
+// itself is a blank of its own width, drawn over afterwards.
 struct LaidLine {
     QList<quint32> glyphs;
     QList<int> advances;
-    QList<qsizetype> arrows;
+    QList<qsizetype> own;
 };
 
 LaidLine layOut(const QRawFont &face, const Arrow &arrow, const QString &text)
@@ -129,10 +181,11 @@ LaidLine layOut(const QRawFont &face, const Arrow &arrow, const QString &text)
     const QList<QPointF> advances = face.advancesForGlyphIndexes(laid.glyphs);
     const bool glyphPerCharacter = laid.glyphs.size() == text.size();
     for (qsizetype i = 0; i < advances.size(); ++i) {
-        if (glyphPerCharacter && isArrow(text.at(i))) {
+        if (glyphPerCharacter && isOwnGlyph(text.at(i))) {
             laid.glyphs[i] = face.glyphIndexesForString(QStringLiteral(" ")).value(0);
-            laid.advances << arrow.advance(text.at(i));
-            laid.arrows << i;
+            laid.advances << (isArrow(text.at(i)) ? arrow.advance(text.at(i))
+                                                  : qRound(advances.at(i).x()));
+            laid.own << i;
         } else {
             laid.advances << qRound(advances.at(i).x());
         }
@@ -186,6 +239,7 @@ void drawLines(QImage &image, const QRawFont &face, qreal grow, const QList<Line
     const int lineHeight = ascent + qRound(face.descent());
     const int bold = doubleStrike ? 1 : 0;
     const Arrow arrow = arrowFor(face);
+    const QList<QPoint> graveA = graveAOf(face);
     int top = 0;
     if (flags & Qt::AlignBottom)
         top = image.height() - lineHeight * int(lines.size());
@@ -212,10 +266,16 @@ void drawLines(QImage &image, const QRawFont &face, qreal grow, const QList<Line
         painter.setPen(QPen(ink, 1));
         for (int strike = 0; strike <= bold; ++strike) {
             painter.drawGlyphRun(QPointF(left + strike, top + ascent), run);
-            for (qsizetype i : laid.arrows)
-                drawArrow(painter, arrow, line.text.at(i),
-                          left + strike + int(positions.at(i).x()) + arrow.stroke, top + ascent,
-                          ink);
+            for (qsizetype i : laid.own) {
+                const int at = left + strike + int(positions.at(i).x());
+                if (isArrow(line.text.at(i))) {
+                    drawArrow(painter, arrow, line.text.at(i), at + arrow.stroke, top + ascent,
+                              ink);
+                } else {
+                    for (QPoint p : graveA)
+                        painter.fillRect(QRect(QPoint(at, top + ascent) + p, QSize(1, 1)), ink);
+                }
+            }
         }
         if (line.underline >= 0 && line.underline < positions.size()) {
             // Where Qt underlines the 1× strike, grown with the strike: the face gives every
@@ -276,7 +336,7 @@ void TextStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, co
                              bool enabled, const QString &text, QPalette::ColorRole textRole) const
 {
     const bool bold = painter->font().bold() && !m_hasBold;
-    if (text.isEmpty() || (scaleOf(*painter) == 1 && !bold && !hasArrows(text)) ||
+    if (text.isEmpty() || (scaleOf(*painter) == 1 && !bold && !hasOwnGlyphs(text)) ||
         painter->fontInfo().family() != m_family) {
         GameStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
         return;
@@ -316,21 +376,21 @@ const TextStyle::Strike &TextStyle::strikeFor(qreal ratio) const
 }
 
 // Where the strike is the 1× one and the ratio a whole number, Qt's own 1× drawing is repeated
-// pixel for pixel instead, as the pictures are; but not for arrows, which Qt would take from
-// another face, and whose pixels are drawn with the strike.
-bool TextStyle::drawsWithStrike(const Strike &strike, qreal ratio, bool arrows) const
+// pixel for pixel instead, as the pictures are; but not where the style draws glyphs of its own
+// (arrows, which Qt would take from another face, and the A with a grave).
+bool TextStyle::drawsWithStrike(const Strike &strike, qreal ratio, bool own) const
 {
     return strike.font.isValid() &&
-           (arrows || !(qRound(strike.font.ascent() + strike.font.descent()) == qRound(m_height) &&
-                        strike.factor == ratio));
+           (own || !(qRound(strike.font.ascent() + strike.font.descent()) == qRound(m_height) &&
+                     strike.factor == ratio));
 }
 
 void TextStyle::drawText(QPainter *painter, const QRect &rect, int flags, const QString &text) const
 {
     const bool bold = painter->font().bold() && !m_hasBold;
     const qreal ratio = scaleOf(*painter);
-    const bool arrows = hasArrows(text);
-    if (ratio == 1 && !arrows) {
+    const bool own = hasOwnGlyphs(text);
+    if (ratio == 1 && !own) {
         drawPlain(*painter, rect, flags, text, bold);
         return;
     }
@@ -340,7 +400,7 @@ void TextStyle::drawText(QPainter *painter, const QRect &rect, int flags, const 
     const Strike &strike = strikeFor(ratio);
     const QList<Line> lines = breakLines(text, flags, painter->font(), rect);
     QImage image;
-    if (drawsWithStrike(strike, ratio, arrows) && hasGlyphs(strike.font, lines)) {
+    if (drawsWithStrike(strike, ratio, own) && hasGlyphs(strike.font, lines)) {
         const int factor = strike.factor;
         image = QImage((size.width() + factor - 1) / factor, (size.height() + factor - 1) / factor,
                        QImage::Format_ARGB32_Premultiplied);
@@ -372,10 +432,10 @@ void TextStyle::drawText(QPainter *painter, const QRect &rect, int flags, const 
 qreal TextStyle::drawnWidth(const QPainter &painter, const QString &line) const
 {
     const qreal ratio = scaleOf(painter);
-    const bool arrows = hasArrows(line);
-    if ((ratio != 1 || arrows) && painter.fontInfo().family() == m_family) {
+    const bool own = hasOwnGlyphs(line);
+    if ((ratio != 1 || own) && painter.fontInfo().family() == m_family) {
         const Strike &strike = strikeFor(ratio);
-        if (drawsWithStrike(strike, ratio, arrows) && hasGlyphs(strike.font, {Line{line}})) {
+        if (drawsWithStrike(strike, ratio, own) && hasGlyphs(strike.font, {Line{line}})) {
             const QList<int> advances = layOut(strike.font, arrowFor(strike.font), line).advances;
             const int width = std::accumulate(advances.begin(), advances.end(), 0);
             return qreal(width) * strike.factor / ratio;

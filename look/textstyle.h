@@ -32,7 +32,7 @@ private:
         int factor = 1;
     };
     const Strike &strikeFor(qreal ratio) const;
-    bool drawsWithStrike(const Strike &strike, qreal ratio, bool arrows) const;
+    bool drawsWithStrike(const Strike &strike, qreal ratio, bool own) const;
     void drawText(QPainter *painter, const QRect &rect, int flags, const QString &text) const;
 
     QByteArray m_face;

@@ -179,6 +179,30 @@ QStringList fitFaults(QWidget *window)
     return faults;
 }
 
+// The title of a window, at 1×, as openbox draws it by default: in "sans" bold at 8 points,
+// centred in what its default theme leaves beside the window's icon and its three buttons, and
+// cut in the middle where it is wider (115 pixels of the frame, found with its screenshots).
+QString titleFault(QWidget *window)
+{
+    if (window->windowTitle().isEmpty() || window->windowFlags() & Qt::FramelessWindowHint)
+        return {};
+    QImage screen(1, 1, QImage::Format_RGB32);
+    const int dotsPerMetre = qRound(96 / 0.0254);
+    screen.setDotsPerMeterX(dotsPerMetre);
+    screen.setDotsPerMeterY(dotsPerMetre);
+    QFont font(QStringLiteral("sans"));
+    font.setPointSizeF(8);
+    font.setBold(true);
+    const qreal width = QFontMetricsF(font, &screen).horizontalAdvance(window->windowTitle());
+    const int room = window->width() - 115;
+    if (width <= room)
+        return {};
+    return QStringLiteral("the title \"%1\" is %2 pixels wide in openbox's font, in %3")
+        .arg(window->windowTitle())
+        .arg(qCeil(width))
+        .arg(room);
+}
+
 } // namespace
 
 class TestFit : public QObject {
@@ -222,6 +246,9 @@ void TestFit::everyWindowFits()
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         for (const QString &fault : fitFaults(window))
+            faults << what + QLatin1String(": ") + fault;
+        if (const QString fault = titleFault(window);
+            !fault.isEmpty() && qApp->devicePixelRatio() == 1)
             faults << what + QLatin1String(": ") + fault;
     };
     Form1 main;

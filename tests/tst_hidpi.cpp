@@ -1,10 +1,12 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStyle>
 #include <QTest>
 #include <QToolTip>
 #include <QtMath>
@@ -198,6 +200,10 @@ private Q_SLOTS:
     void toolTipsKeepTheirShape_data();
     void toolTipsKeepTheirShape();
     void disabledScorecardKeepsItsLook();
+    void graveStandsApart_data();
+    void graveStandsApart();
+    void nameFieldHasNoMenuItCannotDraw();
+    void windowsPrintNothing();
 
 private:
     ThrowAwaySettings m_settings;
@@ -403,7 +409,6 @@ void TestHiDpi::toolTipsKeepTheirShape()
     QVERIFY(tip->screen()->geometry().contains(tip->frameGeometry()));
 }
 
-QTEST_MAIN(TestHiDpi)
 // The scorecard is disabled while the dice roll and once a game is over; its texts stay as
 // they are.
 void TestHiDpi::disabledScorecardKeepsItsLook()
@@ -420,4 +425,104 @@ void TestHiDpi::disabledScorecardKeepsItsLook()
     QCOMPARE(atRatio(&form), enabledLook);
 }
 
+// The French "À" at every ratio, 1× too, whatever this run's: the face sets the grave right on
+// the apex of the A at its small strikes, where it reads as a taller, bent A. At least a row
+// parts them at 1×, and two on a scaled screen.
+void TestHiDpi::graveStandsApart_data()
+{
+    QTest::addColumn<qreal>("scale");
+    for (qreal scale : {1.0, 1.25, 1.5, 2.0})
+        QTest::addRow("%g", scale) << scale;
+}
+
+void TestHiDpi::graveStandsApart()
+{
+    QFETCH(qreal, scale);
+    QLabel label;
+    QImage image((QSizeF(40, 20) * scale).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setFont(label.font());
+        painter.setPen(Qt::black);
+        label.style()->drawItemText(&painter, QRect(0, 0, 40, 20), Qt::AlignLeft | Qt::AlignTop,
+                                    label.palette(), true, QStringLiteral("\u00C0"));
+    }
+    image.setDevicePixelRatio(1);
+    // The rows with ink, top down: the grave, a gap, the A.
+    QList<bool> inked;
+    for (int y = 0; y < image.height(); ++y) {
+        bool any = false;
+        for (int x = 0; x < image.width(); ++x)
+            any = any || qGray(image.pixel(x, y)) < 128;
+        inked << any;
+    }
+    const qsizetype first = inked.indexOf(true), last = inked.lastIndexOf(true);
+    QVERIFY(first >= 0);
+    int gap = 0, widest = 0;
+    for (qsizetype y = first; y <= last; ++y) {
+        gap = inked.at(y) ? 0 : gap + 1;
+        widest = qMax(widest, gap);
+    }
+    QVERIFY2(widest >= qCeil(scale),
+             qPrintable(QStringLiteral("%1 empty row(s) between the grave and the A").arg(widest)));
+}
+
+// The name field has no right-click menu here: Qt draws a menu's text past the style, in the
+// face's 1× glyphs at scaled places.
+void TestHiDpi::nameFieldHasNoMenuItCannotDraw()
+{
+    ModalAnswerer answerer;
+    bool menuShown = true;
+    answerer.onOpen = [&](QWidget *window) {
+        auto *edit = window->findChild<QLineEdit *>();
+        QVERIFY(edit);
+        const QPoint at = edit->rect().center();
+        QContextMenuEvent press(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+        QApplication::sendEvent(edit, &press);
+        QWidget *menu = QApplication::activePopupWidget();
+        menuShown = menu != nullptr;
+        if (menu)
+            menu->close();
+    };
+    Platform::InputBox(nullptr, QStringLiteral("Enter your name for the hall of fame"),
+                       QStringLiteral("Pipquin - New Hi Score!!!"), QStringLiteral("Guest"));
+    QCOMPARE(answerer.seen.size(), 1);
+    QVERIFY(!menuShown);
+}
+
+namespace {
+QStringList printed;
+} // namespace
+
+// Every window drawn at this ratio leaves nothing in the player's log; but what the offscreen
+// platform says of itself, which a desktop does not.
+void TestHiDpi::windowsPrintNothing()
+{
+    printed.clear();
+    const QtMessageHandler testsOwn =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) {
+            if (!message.startsWith(QLatin1String("This plugin does not support")))
+                printed << message;
+        });
+    {
+        Form1 main;
+        main.grab();
+        Form2(&main).grab();
+        Form3(&main).grab();
+        Form4(&main).grab();
+        KeysWindow(&main).grab();
+        ModalAnswerer answerer;
+        answerer.onOpen = [](QWidget *window) { window->grab(); };
+        Platform::AskYesNo(&main, Form2::ResetQuestion(), Platform::AppTitle());
+        Platform::InputBox(&main, Form1::HiScorePrompt(QStringLiteral("1575")),
+                           Form1::HiScoreTitle(), Form1::DefaultName());
+    }
+    qInstallMessageHandler(testsOwn);
+    printed.removeDuplicates();
+    QVERIFY2(printed.isEmpty(), qPrintable(printed.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestHiDpi)
 #include "tst_hidpi.moc"

@@ -116,10 +116,10 @@ void TestLanguages::languageFromTheDesktop_data()
                             << germanScored;
     QTest::newRow("French in Canada")
         << QStringList{"fr-CA", "fr"} << "fr"
-        << "Rejouer"
-        << "Gardé : dé 2."
-        << "Gardés : dés 1, 3 et 5."
-        << QStringList{"Chance : 1 point marqué.", "Chance : 19 points marqués."};
+        << "Autre partie"
+        << "Gardé\u00a0: dé 2."
+        << "Gardés\u00a0: dés 1, 3 et 5."
+        << QStringList{"Chance\u00a0: 1 point marqué.", "Chance\u00a0: 19 points marqués."};
     QTest::newRow("Spanish") << QStringList{"es"} << "es" << spanish[0] << spanish[1] << spanish[2]
                              << spanishScored;
     QTest::newRow("Italian, then Spanish") << QStringList{"it", "es-MX"} << "es" << spanish[0]

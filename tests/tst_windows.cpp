@@ -383,7 +383,8 @@ void TestWindows::aboutWindowLooksAsLaidOut()
     QVERIFY(form.children().indexOf(form.Label4) > form.children().indexOf(form.Label1));
     QVERIFY(form.Label4->alignment() & Qt::AlignRight);
     QVERIFY(form.Label4->text().contains(QStringLiteral("Pipquin")));
-    QVERIFY(form.Label4->text() != form.Label1->text());
+    // One text: a shadow of another one reads as a second, shifted line.
+    QCOMPARE(form.Label1->text(), form.Label4->text());
 }
 
 void TestWindows::aboutClosesOnAnyPress_data()

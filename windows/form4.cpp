@@ -41,12 +41,11 @@ Form4::Form4(QWidget *parent)
     Platform::UseGameLook(this);
 
     // The black line first, so the white one lies over it and the black shows as its
-    // shadow, one pixel down and right.
-    Label1 = makeCredit(this, tr("Pipquin © 2026 the Pipquin band"), Rgb(0, 0, 0),
-                        Twips::rect(1200, 2820, 2595, 195));
+    // shadow, one pixel down and right: one text, or the shadow reads as a second line.
+    const QString credit = tr("Pipquin © 2026 the Pipquin team");
+    Label1 = makeCredit(this, credit, Rgb(0, 0, 0), Twips::rect(1200, 2820, 2595, 195));
     Platform::LeaveOutOfAccessibility(Label1); // a shadow is not read
-    Label4 = makeCredit(this, tr("Pipquin © 2026 the Pipquin team"), Rgb(255, 255, 255),
-                        Twips::rect(1190, 2810, 2595, 195));
+    Label4 = makeCredit(this, credit, Rgb(255, 255, 255), Twips::rect(1190, 2810, 2595, 195));
 }
 
 // Runs no handler: these paint, place and close the window.
