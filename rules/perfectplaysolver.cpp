@@ -97,6 +97,8 @@ RulesTable makeRulesTable()
     }
     t.bonusThreshold = Module1::BonusThreshold;
     t.bonusValue = Module1::BonusValue;
+    for (int n = 1; n < int(t.gains.size()); ++n)
+        t.gains[n] = RulesTable::pipquinGainOf(n);
     return t;
 }
 
@@ -203,7 +205,7 @@ const RulesTable &rulesTable()
     return t;
 }
 
-qint64 RulesTable::pipquinGain(int n) const
+qint64 RulesTable::pipquinGainOf(int n)
 {
     return Module1::PipquinScore(n) - Module1::PipquinScore(n - 1);
 }
@@ -256,43 +258,6 @@ const Groups &groups()
         return g;
     }();
     return built;
-}
-
-qint64 Layout::index(const State &s) const
-{
-    if (s.fives >= MaxFives || s.upper < 0 || s.upper > 63)
-        return -1;
-    const int upper = s.upper < hopeless[s.closed & 63] ? 0 : s.upper;
-    const int slot = upperSlot[s.closed & 63][upper];
-    if (slot < 0)
-        return -1;
-    return offset[s.closed & AllClosed] + qint64(slot) * FiveStates + (s.fives + 1);
-}
-
-Outcome score(const State &s, int k, int r)
-{
-    const RulesTable &rules = rulesTable();
-    Outcome o;
-    o.next = s;
-    if (k == Category::Pipquin) {
-        if (rules.five[r] && s.fives + 1 < MaxFives) {
-            o.points = rules.pipquinGain(s.fives + 1);
-            o.next.fives = s.fives + 1;
-        } else {
-            o.points = rules.five[r] ? rules.pipquinGain(s.fives + 1) : 0;
-            o.next.fives = -1;
-        }
-        return o;
-    }
-    o.points = rules.points[k][r];
-    o.next.closed = quint16(s.closed | 1u << k);
-    if (k <= Category::Sixes) {
-        const int upper = s.upper + rules.points[k][r];
-        if (s.upper < rules.bonusThreshold && upper >= rules.bonusThreshold)
-            o.points += rules.bonusValue;
-        o.next.upper = std::min(upper, rules.bonusThreshold);
-    }
-    return o;
 }
 
 double scoreValue(const State &s, int k, int r, const Values &future)

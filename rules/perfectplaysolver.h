@@ -10,6 +10,7 @@
 
 #include "rules/scoreslots.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <vector>
@@ -46,7 +47,9 @@ struct RulesTable {
     int bonusThreshold = 0;
     int bonusValue = 0;
     // Points that the n-th scoring of "Pipquin !!" with five of a kind adds, n = 1..
-    qint64 pipquinGain(int n) const;
+    qint64 pipquinGain(int n) const { return n < int(gains.size()) ? gains[n] : pipquinGainOf(n); }
+    static qint64 pipquinGainOf(int n);
+    std::array<qint64, 32> gains{};
     // A digest of all of the above: a table computed under other rules is not this game's.
     QByteArray digest() const;
 };
@@ -81,7 +84,16 @@ struct Layout {
     qint64 states() const { return offset[4096]; }
     static constexpr int FiveStates = MaxFives + 1; // closed, or 0 .. MaxFives - 1 scorings
     // The entry of a state, or -1 when the table does not hold it.
-    qint64 index(const State &s) const;
+    qint64 index(const State &s) const
+    {
+        if (s.fives >= MaxFives || s.upper < 0 || s.upper > 63)
+            return -1;
+        const int upper = s.upper < hopeless[s.closed & 63] ? 0 : s.upper;
+        const int slot = upperSlot[s.closed & 63][upper];
+        if (slot < 0)
+            return -1;
+        return offset[s.closed & 0xfff] + qint64(slot) * FiveStates + (s.fives + 1);
+    }
 };
 const Layout &layout();
 
@@ -113,7 +125,27 @@ struct Outcome {
     qint64 points = 0; // bonus included
     State next;
 };
-Outcome score(const State &s, int k, int r);
+// Inline: the table's generator asks it for every state, in code built for speed.
+inline Outcome score(const State &s, int k, int r)
+{
+    const RulesTable &rules = rulesTable();
+    Outcome o;
+    o.next = s;
+    if (k == Category::Pipquin) {
+        o.points = rules.five[r] ? rules.pipquinGain(s.fives + 1) : 0;
+        o.next.fives = rules.five[r] && s.fives + 1 < MaxFives ? s.fives + 1 : -1;
+        return o;
+    }
+    o.points = rules.points[k][r];
+    o.next.closed = quint16(s.closed | 1u << k);
+    if (k <= Category::Sixes) {
+        const int upper = s.upper + rules.points[k][r];
+        if (s.upper < rules.bonusThreshold && upper >= rules.bonusThreshold)
+            o.points += rules.bonusValue;
+        o.next.upper = std::min(upper, rules.bonusThreshold);
+    }
+    return o;
+}
 
 // Scoring category k now: points now plus what is to come.
 double scoreValue(const State &s, int k, int r, const Values &future);

@@ -400,11 +400,11 @@ void TestPerfectPlay::afterScoringAgreesWithTheScorecard()
             if (!Module1::ScoreRule(k))
                 closed |= quint16(1u << k);
             p = p.afterScoring(k, dice);
-            const Position slots = Position::FromSlots(closed);
-            QCOMPARE(p.closed, slots.closed);
-            QCOMPARE(p.upperTotal, slots.upperTotal);
-            QCOMPARE(p.pipquinCount, slots.pipquinCount);
-            QCOMPARE(p.points, slots.points);
+            const Position scorecard = Position::FromSlots(closed);
+            QCOMPARE(p.closed, scorecard.closed);
+            QCOMPARE(p.upperTotal, scorecard.upperTotal);
+            QCOMPARE(p.pipquinCount, scorecard.pipquinCount);
+            QCOMPARE(p.points, scorecard.points);
         }
     }
 }
