@@ -147,14 +147,16 @@ void Form1::AnnounceRoll()
         news << m_scored << tr("Grand total %1.").arg(Module1::GrandTotal());
     m_scored.clear();
     news << TurnNews();
+    m_diceTold = true;
     m_news->say(news.join(QLatin1Char(' ')));
 }
 
-// Asked for by the player (D): the turn again. The dice of a roll under way are not known yet;
-// it tells of itself when they land.
+// Asked for by the player (D): the turn again. Until the dice of this turn have landed (a roll,
+// a flash, a scoring or a new game under way), the table shows nothing true to tell; the roll
+// tells of itself when it lands.
 void Form1::AnnounceTurn()
 {
-    if (!m_tumbling)
+    if (m_diceTold)
         m_news->say(TurnNews());
 }
 

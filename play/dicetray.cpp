@@ -46,6 +46,7 @@ void Form1::RollDice()
 void Form1::RollTheDice()
 {
     const QScopedValueRollback busy(m_busy, true);
+    m_diceTold = false;
     {
         const QScopedValueRollback tumbling(m_tumbling, true);
         DescribeTable();

@@ -53,6 +53,7 @@ void Form1::SetMousePointer()
 void Form1::NewGame()
 {
     const QScopedValueRollback busy(m_busy, true);
+    m_diceTold = false; // the flash shows the last game's dice
     HideCategoryFocus();
     picDiceRoll->hide();
     SetLabels(OpenColour);
@@ -73,6 +74,7 @@ void Form1::lblDesc_Click(qint16 index)
     if (m_busy || !CategoryOpen(index))
         return;
     const QScopedValueRollback busy(m_busy, true);
+    m_diceTold = false;
     lblDesc[index]->setColour(0);
     fraTopScorecard->setEnabled(false);
     fraBottomScorecard->setEnabled(false);
