@@ -86,6 +86,8 @@ void Form2::Form_Load()
         Platform::MoveOuterTwips(this, outer.left() + OffsetLeft, outer.top() + OffsetTop);
     }
     setWindowTitle(tr("%1 - Top Ten Hall of Fame").arg(Platform::AppTitle()));
+    //: The window's name as a screen reader says it: no dash, a voice would say it.
+    setAccessibleName(tr("%1, Top Ten Hall of Fame").arg(Platform::AppTitle()));
     Module1::LoadHiScores();
     ShowScores();
 }

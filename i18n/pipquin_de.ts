@@ -110,11 +110,11 @@
         <translation>Gewürfelt: %1.</translation>
     </message>
     <message numerus="yes">
-        <source>Held: dice %1.</source>
-        <extracomment>The dice held, by their places: &quot;Held: dice 1, 5.&quot; (one: &quot;Held: die 1.&quot;).</extracomment>
+        <source>Dice %1 held.</source>
+        <extracomment>The dice held, by their places: &quot;Dice 1, 5 held.&quot; (one: &quot;Die 1 held.&quot;). Spoken: no colon, a voice would say it.</extracomment>
         <translation>
-            <numerusform>Gehalten: Würfel %1.</numerusform>
-            <numerusform>Gehalten: Würfel %1.</numerusform>
+            <numerusform>Würfel %1 gehalten.</numerusform>
+            <numerusform>Würfel %1 gehalten.</numerusform>
         </translation>
     </message>
     <message>
@@ -283,6 +283,16 @@ Viel Glück beim nächsten Mal</translation>
         <source>Bonus %1. Upper total %2. Lower total %3. Grand total %4.</source>
         <translation>Bonus %1. Summe oben %2. Summe unten %3. Endsumme %4.</translation>
     </message>
+    <message>
+        <source>%1, New Hi Score</source>
+        <extracomment>The name prompt&apos;s title as a screen reader says it: no dash and no &quot;!!!&quot;, a voice would say them.</extracomment>
+        <translation>%1, neuer Rekord</translation>
+    </message>
+    <message>
+        <source>%1, version %2.%3.%4</source>
+        <extracomment>The window&apos;s name as a screen reader says it: &quot;v1.0.0&quot; is read &quot;v1 .0 .0&quot;.</extracomment>
+        <translation>%1, Version %2.%3.%4</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -324,6 +334,11 @@ Viel Glück beim nächsten Mal</translation>
         <source>Are you sure you want to reset the top ten Pipquin hall of fame?</source>
         <translation>Willst du die besten Zehn der Pipquin-Ruhmeshalle wirklich löschen?</translation>
     </message>
+    <message>
+        <source>%1, Top Ten Hall of Fame</source>
+        <extracomment>The window&apos;s name as a screen reader says it: no dash, a voice would say it.</extracomment>
+        <translation>%1, Ruhmeshalle der besten Zehn</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -349,11 +364,6 @@ Viel Glück beim nächsten Mal</translation>
 </context>
 <context>
     <name>Keys</name>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>One row of the keys window as a screen reader reads it: the keys, what they do.</extracomment>
-        <translation>%1: %2</translation>
-    </message>
     <message>
         <source>1 – 5</source>
         <translation>1 – 5</translation>
@@ -426,6 +436,43 @@ Viel Glück beim nächsten Mal</translation>
         <source>this list of keys, in the game</source>
         <translation>diese Tastenliste, im Spiel</translation>
     </message>
+    <message>
+        <source>1 to 5</source>
+        <translation>1 bis 5</translation>
+    </message>
+    <message>
+        <source>Up or Left arrow, and Down or Right arrow</source>
+        <translation>Pfeil nach oben oder links, und Pfeil nach unten oder rechts</translation>
+    </message>
+    <message>
+        <source>move the dotted focus to the previous or next open category, round the card</source>
+        <translation>den gepunkteten Fokus zur vorigen oder nächsten offenen Kategorie bewegen, reihum über den Block</translation>
+    </message>
+    <message>
+        <source>Home or End</source>
+        <translation>Pos1 oder Ende</translation>
+    </message>
+    <message>
+        <source>the first or last open category</source>
+        <translation>die erste oder letzte offene Kategorie</translation>
+    </message>
+    <message>
+        <source>score the category in focus. After a scoring, a new game or another window, the first Enter or arrow only shows where the focus is</source>
+        <translation>die Kategorie im Fokus werten. Nach einer Wertung, einem neuen Spiel oder einem anderen Fenster zeigt die erste Eingabe oder Pfeiltaste nur, wo der Fokus steht</translation>
+    </message>
+    <message>
+        <source>tell the turn, the dice, which are held, the rolls left</source>
+        <translation>den Zug ansagen, die Würfel, welche gehalten sind, die übrigen Würfe</translation>
+    </message>
+    <message>
+        <source>reach New Game, Hi Scores, About and Exit, Space or Enter presses the one in focus</source>
+        <translation>Neues Spiel, Bestenliste, Info und Beenden erreichen, Leertaste oder Eingabe drückt den Knopf im Fokus</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>One row of the keys window as a screen reader reads it: the keys, what they do. No colon: a voice would say it.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>KeysWindow</name>
@@ -436,6 +483,11 @@ Viel Glück beim nächsten Mal</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1, Keys</source>
+        <extracomment>The window&apos;s name as a screen reader says it: no dash, a voice would say it.</extracomment>
+        <translation>%1, Tasten</translation>
     </message>
 </context>
 </TS>

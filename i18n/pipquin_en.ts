@@ -4,11 +4,11 @@
 <context>
     <name>Form1</name>
     <message numerus="yes">
-        <source>Held: dice %1.</source>
-        <extracomment>The dice held, by their places: &quot;Held: dice 1, 5.&quot; (one: &quot;Held: die 1.&quot;).</extracomment>
+        <source>Dice %1 held.</source>
+        <extracomment>The dice held, by their places: &quot;Dice 1, 5 held.&quot; (one: &quot;Die 1 held.&quot;). Spoken: no colon, a voice would say it.</extracomment>
         <translation>
-            <numerusform>Held: die %1.</numerusform>
-            <numerusform>Held: dice %1.</numerusform>
+            <numerusform>Die %1 held.</numerusform>
+            <numerusform>Dice %1 held.</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -131,8 +131,9 @@ QString Form1::TurnNews() const
     //: The faces of the five dice, as "2, 5, 6, 5, 2".
     news << tr("Rolled %1.").arg(faces.join(QLatin1String(", ")));
     if (!held.isEmpty())
-        //: The dice held, by their places: "Held: dice 1, 5." (one: "Held: die 1.").
-        news << tr("Held: dice %1.", nullptr, int(held.size())).arg(held.join(QLatin1String(", ")));
+        //: The dice held, by their places: "Dice 1, 5 held." (one: "Die 1 held."). Spoken: no
+        //: colon, a voice would say it.
+        news << tr("Dice %1 held.", nullptr, int(held.size())).arg(held.join(QLatin1String(", ")));
     news << (RollNumber >= 3 ? tr("Roll %1 of 3, no rolls left.") : tr("Roll %1 of 3."))
                 .arg(RollNumber);
     return news.join(QLatin1Char(' '));

@@ -320,7 +320,10 @@ void TestAccessibility::roles()
     for (Label *total : form.lblTopTotal)
         QCOMPARE(accessible(total)->role(), QAccessible::StaticText);
     QCOMPARE(accessible(&form)->role(), QAccessible::Window);
-    QCOMPARE(accessible(&form)->text(QAccessible::Name), form.windowTitle());
+    // The title's "v1.0.0" in words a voice reads whole.
+    QVERIFY(form.windowTitle().startsWith(QLatin1String("Pipquin  v")));
+    QCOMPARE(accessible(&form)->text(QAccessible::Name),
+             form.windowTitle().replace(QLatin1String("  v"), QLatin1String(", version ")));
     for (QWidget *frame : {form.fraDice, form.fraTopScorecard, form.fraBottomScorecard})
         QCOMPARE(accessible(frame)->role(), QAccessible::Grouping);
 }
@@ -380,9 +383,9 @@ void TestAccessibility::news_data()
     QTest::newRow("release") << "hold 2, hold 2"
                              << "Die 2: five, free";
     QTest::newRow("roll") << "hold 2, hold 4, roll"
-                          << "Rolled %1, %2, %3, %4, %5. Held: dice 2, 4. Roll 2 of 3.";
+                          << "Rolled %1, %2, %3, %4, %5. Dice 2, 4 held. Roll 2 of 3.";
     QTest::newRow("roll one held") << "hold 5, roll"
-                                   << "Rolled %1, %2, %3, %4, %5. Held: die 5. Roll 2 of 3.";
+                                   << "Rolled %1, %2, %3, %4, %5. Die 5 held. Roll 2 of 3.";
     QTest::newRow("third roll") << "roll, roll"
                                 << "Rolled %1, %2, %3, %4, %5. Roll 3 of 3, no rolls left.";
     QTest::newRow("score") << "score Full House"
@@ -406,7 +409,7 @@ void TestAccessibility::news_data()
     QTest::newRow("turn") << "key D"
                           << "Rolled %1, %2, %3, %4, %5. Roll 1 of 3.";
     QTest::newRow("turn, held, rolled") << "hold 1, roll, hold 3, key Home, key D"
-                                        << "Rolled %1, %2, %3, %4, %5. Held: dice 1, 3. "
+                                        << "Rolled %1, %2, %3, %4, %5. Dice 1, 3 held. "
                                            "Roll 2 of 3.";
     QTest::newRow("totals") << "score Full House, key T"
                             << "Sub total 0, 63 short of the bonus. Bonus 0. Upper total 0. "

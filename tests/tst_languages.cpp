@@ -104,14 +104,14 @@ void TestLanguages::languageFromTheDesktop_data()
     QTest::addColumn<QString>("newGame");
     QTest::addColumn<QString>("oneHeld");
     QTest::addColumn<QString>("twoHeld");
-    const QString german[] = {"Neues Spiel", "Gehalten: Würfel 2.", "Gehalten: Würfel 2, 4."};
-    const QString spanish[] = {"Otra partida", "Retenido: dado 2.", "Retenidos: dados 2, 4."};
-    const QString english[] = {"New Game", "Held: die 2.", "Held: dice 2, 4."};
+    const QString german[] = {"Neues Spiel", "Würfel 2 gehalten.", "Würfel 2, 4 gehalten."};
+    const QString spanish[] = {"Otra partida", "Dado 2 retenido.", "Dados 2, 4 retenidos."};
+    const QString english[] = {"New Game", "Die 2 held.", "Dice 2, 4 held."};
     QTest::newRow("German") << QStringList{"de-DE"} << "de" << german[0] << german[1] << german[2];
     QTest::newRow("French in Canada") << QStringList{"fr-CA", "fr"} << "fr"
                                       << "Rejouer"
-                                      << "Gardé : dé 2."
-                                      << "Gardés : dés 2, 4.";
+                                      << "Dé 2 gardé."
+                                      << "Dés 2, 4 gardés.";
     QTest::newRow("Spanish") << QStringList{"es"} << "es" << spanish[0] << spanish[1] << spanish[2];
     QTest::newRow("Italian, then Spanish")
         << QStringList{"it", "es-MX"} << "es" << spanish[0] << spanish[1] << spanish[2];
@@ -132,8 +132,8 @@ void TestLanguages::languageFromTheDesktop()
     QCOMPARE(Platform::UseLanguage(languages), taken);
     Form1 form;
     QCOMPARE(form.Command1->text(), newGame);
-    QCOMPARE(Form1::tr("Held: dice %1.", nullptr, 1).arg(2), oneHeld);
-    QCOMPARE(Form1::tr("Held: dice %1.", nullptr, 2).arg(QStringLiteral("2, 4")), twoHeld);
+    QCOMPARE(Form1::tr("Dice %1 held.", nullptr, 1).arg(2), oneHeld);
+    QCOMPARE(Form1::tr("Dice %1 held.", nullptr, 2).arg(QStringLiteral("2, 4")), twoHeld);
     // A name left empty is the name the prompt offers, in the player's language.
     const ThrowAwaySettings settings;
     Module1::LoadHiScores();

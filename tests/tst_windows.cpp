@@ -164,6 +164,7 @@ private Q_SLOTS:
     void readmeKeyTableIsRead_data();
     void readmeKeyTableIsRead();
     void readmeListsTheKeysOfTheCode();
+    void keysWindowRowByRow();
     void keysWindowCloses_data();
     void keysWindowCloses();
     void photoMatchesItsDescription();
@@ -452,11 +453,10 @@ void TestWindows::aboutClosesOnItsKeys()
 void TestWindows::keysWindowListsTheKeyTable()
 {
     KeysWindow form;
-    QStringList keys, does, shownKeys, shownDoes, heard = {QStringLiteral("OK")};
+    QStringList keys, does, shownKeys, shownDoes;
     for (const Keys::Row &row : Keys::Table) {
         keys << QString::fromUtf8(row.keys);
         does << QString::fromUtf8(row.does);
-        heard << keys.last() + QLatin1String(": ") + does.last();
     }
     QVERIFY(keys.contains(QStringLiteral("F1")));
     for (Label *label : form.lblKeys)
@@ -465,9 +465,19 @@ void TestWindows::keysWindowListsTheKeyTable()
         shownDoes << label->caption();
     QCOMPARE(shownKeys, keys);
     QCOMPARE(shownDoes, does);
-    QCOMPARE(ReadTree(&form), heard);
+    // Heard in words: no symbol a voice would spell out ("en dash", "slash", "quote", "colon").
+    const QStringList heard = ReadTree(&form);
+    QCOMPARE(heard.size(), 1 + keys.size());
+    QCOMPARE(heard[0], QStringLiteral("OK"));
+    for (const QString &row : heard)
+        QVERIFY2(!row.contains(QRegularExpression(QStringLiteral("[–/↑←↓→\"“„:;()]"))),
+                 qPrintable(row));
+    QCOMPARE(heard[1], QStringLiteral("1 to 5, hold or release that die"));
+    QCOMPARE(heard[3], QStringLiteral("Up or Left arrow, and Down or Right arrow, move the dotted "
+                                      "focus to the previous or next open category, round the "
+                                      "card"));
     QCOMPARE(QAccessible::queryAccessibleInterface(&form)->text(QAccessible::Name),
-             QStringLiteral("Pipquin - Keys"));
+             QStringLiteral("Pipquin, Keys"));
 
     const QRect inside = form.rect();
     int bottom = 0;
@@ -538,6 +548,41 @@ void TestWindows::keysWindowCloses_data()
     QTest::newRow("keypad Enter") << Qt::Key_Enter << true;
     QTest::newRow("Escape") << Qt::Key_Escape << true;
     QTest::newRow("another key") << Qt::Key_A << false;
+}
+
+// Row by row: the arrows and Tab reach each row and OK, round the window; the row in focus
+// reads as focused, and Enter on it closes the window as OK does.
+void TestWindows::keysWindowRowByRow()
+{
+    QWidget main;
+    const auto press = [&](KeysWindow *form) {
+        const auto focused = [] {
+            QAccessibleInterface *view =
+                QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+            return view->state().focused ? view->text(QAccessible::Name) : QString();
+        };
+        QWindow *window = form->windowHandle();
+        QTest::keyClick(window, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), form->lblDoes[0]);
+        QCOMPARE(focused(), QStringLiteral("1 to 5, hold or release that die"));
+        QVERIFY(form->lblDoes[0]->focusCue());
+        QTest::keyClick(window, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), form->lblDoes[1]);
+        QVERIFY(!form->lblDoes[0]->focusCue());
+        QTest::keyClick(window, Qt::Key_Up);
+        QTest::keyClick(window, Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), form->Command1);
+        QTest::keyClick(window, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), form->lblDoes.last());
+        QCOMPARE(focused(), QStringLiteral("F1, this list of keys, in the game"));
+        QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->Command1);
+        QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->lblDoes[0]);
+        QTest::keyClick(window, Qt::Key_Return);
+        QVERIFY(!form->isVisible());
+    };
+    QVERIFY(whileOpen<KeysWindow>(main, press));
 }
 
 void TestWindows::keysWindowCloses()
