@@ -164,7 +164,6 @@ private Q_SLOTS:
     void readmeKeyTableIsRead_data();
     void readmeKeyTableIsRead();
     void readmeListsTheKeysOfTheCode();
-    void keysWindowRowByRow();
     void keysWindowCloses_data();
     void keysWindowCloses();
     void photoMatchesItsDescription();
@@ -548,41 +547,6 @@ void TestWindows::keysWindowCloses_data()
     QTest::newRow("keypad Enter") << Qt::Key_Enter << true;
     QTest::newRow("Escape") << Qt::Key_Escape << true;
     QTest::newRow("another key") << Qt::Key_A << false;
-}
-
-// Row by row: the arrows and Tab reach each row and OK, round the window; the row in focus
-// reads as focused, and Enter on it closes the window as OK does.
-void TestWindows::keysWindowRowByRow()
-{
-    QWidget main;
-    const auto press = [&](KeysWindow *form) {
-        const auto focused = [] {
-            QAccessibleInterface *view =
-                QAccessible::queryAccessibleInterface(QApplication::focusWidget());
-            return view->state().focused ? view->text(QAccessible::Name) : QString();
-        };
-        QWindow *window = form->windowHandle();
-        QTest::keyClick(window, Qt::Key_Down);
-        QCOMPARE(QApplication::focusWidget(), form->lblDoes[0]);
-        QCOMPARE(focused(), QStringLiteral("1 to 5, hold or release that die"));
-        QVERIFY(form->lblDoes[0]->focusCue());
-        QTest::keyClick(window, Qt::Key_Right);
-        QCOMPARE(QApplication::focusWidget(), form->lblDoes[1]);
-        QVERIFY(!form->lblDoes[0]->focusCue());
-        QTest::keyClick(window, Qt::Key_Up);
-        QTest::keyClick(window, Qt::Key_Left);
-        QCOMPARE(QApplication::focusWidget(), form->Command1);
-        QTest::keyClick(window, Qt::Key_Up);
-        QCOMPARE(QApplication::focusWidget(), form->lblDoes.last());
-        QCOMPARE(focused(), QStringLiteral("F1, this list of keys, in the game"));
-        QTest::keyClick(window, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form->Command1);
-        QTest::keyClick(window, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form->lblDoes[0]);
-        QTest::keyClick(window, Qt::Key_Return);
-        QVERIFY(!form->isVisible());
-    };
-    QVERIFY(whileOpen<KeysWindow>(main, press));
 }
 
 void TestWindows::keysWindowCloses()

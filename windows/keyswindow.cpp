@@ -1,6 +1,5 @@
 #include "windows/keyswindow.h"
 
-#include <QKeyEvent>
 #include <QPushButton>
 
 #include "accessibility/accessibletree.h"
@@ -34,7 +33,6 @@ KeysWindow::KeysWindow(QWidget *parent)
 
     // OK first, so that it holds the focus and Enter presses it.
     Command1 = new QPushButton(tr("OK"), this);
-    Command1->setDefault(true); // Enter on a row too
     Command1->setFocus();
     Platform::ConnectHandler(Command1, &QPushButton::clicked, this, [this] { accept(); });
 
@@ -48,9 +46,6 @@ KeysWindow::KeysWindow(QWidget *parent)
         auto *does = new Label(this);
         does->setCaption(Keys::DoesOf(row));
         does->setAccessibleName(Keys::SpokenOf(row));
-        // Each row an item the arrows and Tab reach, read alone.
-        does->setFocusPolicy(Qt::StrongFocus);
-        does->installEventFilter(this);
         lblKeys << keys;
         lblDoes << does;
     }
@@ -70,33 +65,6 @@ KeysWindow::KeysWindow(QWidget *parent)
     const QSize button(Twips::toPixels(ButtonWidth), Twips::toPixels(ButtonHeight));
     Command1->setGeometry(QRect(QPoint((width - button.width()) / 2, top), button));
     setFixedSize(width, top + button.height() + Twips::toPixels(Margin));
-}
-
-// Runs no handler: the arrows go round the rows and OK as Tab does, and the row in focus shows
-// it as the main window's categories do.
-bool KeysWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    auto *row = qobject_cast<Label *>(watched);
-    if (row && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-        row->setFocusCue(event->type() == QEvent::FocusIn);
-    return QDialog::eventFilter(watched, event);
-}
-
-// Runs no handler.
-void KeysWindow::keyPressEvent(QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Left:
-        focusNextPrevChild(false);
-        break;
-    case Qt::Key_Down:
-    case Qt::Key_Right:
-        focusNextPrevChild(true);
-        break;
-    default:
-        QDialog::keyPressEvent(event);
-    }
 }
 
 // Runs no handler.

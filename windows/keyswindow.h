@@ -8,10 +8,9 @@
 class QPushButton;
 
 // The keys of the game in a short list, from the table the main window's keys follow
-// (keytable.h). Modal like the other windows; OK, Enter and Escape close it. The arrows and Tab
-// go from row to row, and a screen reader reads each row alone and whole, in words ("1 to 5,
-// hold or release that die"), from its text in the second column: a key alone ("F1") is too
-// short for it to read at all.
+// (keytable.h). Modal like the other windows; OK, Enter and Escape close it. A screen reader
+// reads each row whole, in words ("1 to 5, hold or release that die"), from its text in the
+// second column: a key alone ("F1") is too short for it to read at all.
 class KeysWindow : public QDialog {
     Q_OBJECT
 public:
@@ -22,7 +21,5 @@ public:
     QPushButton *Command1 = nullptr;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 };
