@@ -294,17 +294,19 @@ def news_close_together(ears, dice):
     heard_once_in_order(ears, since, [HELD % (4, FACES[dice[3] - 1]),
                                       HELD % (5, FACES[dice[4] - 1])], "dice 4 and 5 held")
     note("dice 4 and 5 held within 0.2 s, each heard once")
-    # T pressed again and again while the dice tumble, and as they land.
+    # T pressed as the dice land: a roll timed first, then T a few times around its landing
+    # (keys pressed fast and long would test Qt's keys under Orca, not the news).
+    since = ears.mark()
+    started = time.monotonic()
+    press("r")
+    ears.wait(ROLLED, since, "the dice of roll 2")
+    landing = time.monotonic() - started
     since = ears.mark()
     press("r")
-    deadline = time.monotonic() + WAIT
-    while time.monotonic() < deadline:
+    time.sleep(max(landing - 0.3, 0))
+    for _ in range(6):
         press("t")
-        ears.listen()
-        if any(ROLLED.search(text) for text in ears.heard[since:]):
-            break
-    for _ in range(3):
-        press("t")
+        time.sleep(0.08)
     heard_once_in_order(ears, since, [ROLLED], "the roll, T pressed as it landed")
     rolled = [i for i, text in enumerate(ears.heard[since:]) if ROLLED.search(text)][0]
     if not any(re.search(r"^notification Sub total", text)
