@@ -4,18 +4,18 @@
 
 #include "accessibility/accessibletree.h"
 
+using Platform::NewsLine;
+
 namespace {
 
 class AccessibleNews : public QAccessibleWidget {
 public:
-    explicit AccessibleNews(Announcer *announcer)
-        : QAccessibleWidget(announcer, QAccessible::Notification)
-    {}
+    explicit AccessibleNews(NewsLine *line) : QAccessibleWidget(line, QAccessible::Notification) {}
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return static_cast<const Announcer *>(widget())->news();
+            return static_cast<const NewsLine *>(widget())->words();
         return {};
     }
 
@@ -32,14 +32,14 @@ public:
 
 QAccessibleInterface *newsFor(const QString &, QObject *object)
 {
-    if (auto *announcer = qobject_cast<Announcer *>(object))
-        return new AccessibleNews(announcer);
+    if (auto *line = qobject_cast<NewsLine *>(object))
+        return new AccessibleNews(line);
     return nullptr;
 }
 
 } // namespace
 
-Announcer::Announcer(QWidget *window) : QWidget(window)
+NewsLine::NewsLine(QWidget *window) : QWidget(window)
 {
     static const bool installed = [] {
         QAccessible::installFactory(newsFor);
@@ -54,15 +54,27 @@ Announcer::Announcer(QWidget *window) : QWidget(window)
     Platform::LeaveOutOfAccessibility(this);
 }
 
+Announcer::Announcer(QWidget *window) : QObject(window)
+{
+    for (NewsLine *&line : m_lines)
+        line = new NewsLine(window);
+}
+
 void Announcer::say(const QString &news)
 {
     m_news = news;
-    Platform::PutBackIntoAccessibility(this);
-    if (!window()->isActiveWindow())
-        return;
+    // The tree holds the latest news only; the lines before it keep their words for a screen
+    // reader that has yet to come to them.
+    Platform::LeaveOutOfAccessibility(m_lines[(m_next + m_lines.size() - 1) % m_lines.size()]);
+    NewsLine *const line = m_lines[m_next];
+    m_next = (m_next + 1) % m_lines.size();
+    line->setWords(news);
+    Platform::PutBackIntoAccessibility(line);
     // Hidden, the new name is no news yet; shown again, it is.
-    hide();
-    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    line->hide();
+    if (!line->window()->isActiveWindow())
+        return;
+    QAccessibleEvent renamed(line, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
-    show();
+    line->show();
 }

@@ -309,13 +309,14 @@ QMargins CentreOnScreen(QWidget *window)
 }
 
 QString InputBox(QWidget *parent, const QString &prompt, const QString &title,
-                 const QString &defaultText)
+                 const QString &defaultText, const QString &spokenTitle)
 {
     // With Qt's own view of the line edit, Orca reads the default name cut and out of order.
     UseAccessibleViews();
     QInputDialog dialog(parent);
     UseGameLook(&dialog);
     dialog.setWindowTitle(title);
+    dialog.setAccessibleName(spokenTitle);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
     dialog.setInputMode(QInputDialog::TextInput);

@@ -52,9 +52,10 @@ int ShowModal(QDialog &dialog);
 bool IsKeyRepeat(const QKeyEvent *event);
 void WatchKeyRepeats();
 
-// A modal input box: the text typed on OK, the empty text on Cancel.
+// A modal input box: the text typed on OK, the empty text on Cancel. A screen reader names it
+// `spokenTitle` when one is given, else `title`.
 QString InputBox(QWidget *parent, const QString &prompt, const QString &title,
-                 const QString &defaultText);
+                 const QString &defaultText, const QString &spokenTitle = QString());
 
 // A modal question with Yes (the default) and No; true for Yes.
 bool AskYesNo(QWidget *parent, const QString &text, const QString &title);

@@ -41,7 +41,7 @@ WORDS = {
     "en": {
         "faces": ["one", "two", "three", "four", "five", "six"],
         "rolled": r"Rolled ([1-6]), ([1-6]), ([1-6]), ([1-6]) and ([1-6])\."
-                  r"(?: Held: (?:die|dice) ([1-5](?:(?:,| and) [1-5])*)\.)? Roll ([1-3]) of 3(, no rolls left)?\.",
+                  r"(?: (?:Die|Dice) ([1-5](?:(?:,| and) [1-5])*) held\.)? Roll ([1-3]) of 3(, no rolls left)?\.",
         "held": r"^notification Die %d: %s, held\.$",
         "free": r"^notification Die %d: %s, free\.$",
         "category": r"(%s): (?:\d+ so far, )?open, (?:scores (\d+)(?: more)? now|adds nothing now)"
@@ -52,7 +52,7 @@ WORDS = {
     "de": {
         "faces": ["eins", "zwei", "drei", "vier", "fünf", "sechs"],
         "rolled": r"Gewürfelt: ([1-6]), ([1-6]), ([1-6]), ([1-6]) und ([1-6])\."
-                  r"(?: Gehalten: Würfel ([1-5](?:(?:,| und) [1-5])*)\.)? Wurf ([1-3]) von 3(, kein Wurf mehr)?\.",
+                  r"(?: Würfel ([1-5](?:(?:,| und) [1-5])*) gehalten\.)? Wurf ([1-3]) von 3(, kein Wurf mehr)?\.",
         "held": r"^notification Würfel %d: %s, gehalten\.$",
         "free": r"^notification Würfel %d: %s, frei\.$",
         "category": r"(%s): (?:bisher \d+, )?offen, bringt jetzt (?:(\d+)|nichts)\b",
@@ -254,7 +254,7 @@ def hall_of_fame(ears, total, settings, ended):
     since = ears.mark()
     press("Return")
     # The window closes, and the main window opens the next game.
-    ears.wait(ROLLED, since, "the next game's dice")
+    next_game = ears.wait(ROLLED, since, "the next game's dice")
     stored = {}
     section = None
     with open(settings, encoding="utf-8") as f:
@@ -269,6 +269,53 @@ def hall_of_fame(ears, total, settings, ended):
         fail("rank %d is stored as %s, %s, not %s, %d" % (
             rank, stored.get("NAME%02d" % rank), stored.get("SCORE%02d" % rank), NAME, total))
     note("the hall of fame keeps %s, %d at rank %d" % (NAME, total, rank))
+    return [int(next_game.group(i)) for i in range(1, 6)]
+
+
+def heard_once_in_order(ears, since, patterns, what):
+    """Each of `patterns` said once since `since`, in their order, and nothing of them twice."""
+    for pattern in patterns:
+        ears.wait(pattern, since, what)
+    time.sleep(1.5)  # time for a second telling to come
+    ears.listen()
+    heard = ears.heard[since:]
+    places = []
+    for pattern in patterns:
+        found = [i for i, text in enumerate(heard) if re.search(pattern, text)]
+        if len(found) != 1:
+            fail("%s: %r was heard %d times in %r" % (what, pattern, len(found), heard))
+        places += found
+    if places != sorted(places):
+        fail("%s out of order: %r" % (what, heard))
+
+
+def news_close_together(ears, dice):
+    """News that come close together: each heard once, in order."""
+    # Two dice held within 0.2 s: one xdotool call, its keys 12 ms apart.
+    since = ears.mark()
+    subprocess.run(["xdotool", "key", "--clearmodifiers", "4", "5"], check=True, timeout=10)
+    heard_once_in_order(ears, since, [HELD % (4, FACES[dice[3] - 1]),
+                                      HELD % (5, FACES[dice[4] - 1])], "dice 4 and 5 held")
+    note("dice 4 and 5 held within 0.2 s, each heard once")
+    # T pressed as the dice land: a roll timed first, then T a few times around its landing
+    # (keys pressed fast and long would test Qt's keys under Orca, not the news).
+    since = ears.mark()
+    started = time.monotonic()
+    press("r")
+    ears.wait(ROLLED, since, "the dice of roll 2")
+    landing = time.monotonic() - started
+    since = ears.mark()
+    press("r")
+    time.sleep(max(landing - 0.3, 0))
+    for _ in range(6):
+        press("t")
+        time.sleep(0.08)
+    heard_once_in_order(ears, since, [ROLLED], "the roll, T pressed as it landed")
+    rolled = [i for i, text in enumerate(ears.heard[since:]) if ROLLED.search(text)][0]
+    if not any(re.search(r"^notification Sub total", text)
+               for text in ears.heard[since + rolled + 1:]):
+        fail("T after the roll was not heard: %r" % ears.heard[since:])
+    note("T pressed as the dice land keeps the roll's news")
 
 
 def one_turn(ears, since):
@@ -318,7 +365,8 @@ def main():
             break
         turn += 1
     note("final total %d, as Orca said it" % player.total)
-    hall_of_fame(ears, player.total, sys.argv[3], player.ended)
+    dice = hall_of_fame(ears, player.total, sys.argv[3], player.ended)
+    news_close_together(ears, dice)
     note("%.1f s by ear" % (time.monotonic() - started))
 
 

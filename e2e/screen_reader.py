@@ -126,7 +126,9 @@ class Card:
     """The main window's controls, found once by their names."""
 
     def __init__(self, app):
-        window = [w for w in app if w is not None and w.name == os.environ["MAIN_TITLE"]]
+        # Its name says the title's "v1.0.0" in words.
+        spoken = os.environ["MAIN_TITLE"].replace("  v", ", version ", 1)
+        window = [w for w in app if w is not None and w.name == spoken]
         if not window:
             fail("no main window among %s" % [w.name for w in app if w is not None])
         self.window = window[0]

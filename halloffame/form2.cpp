@@ -87,6 +87,8 @@ void Form2::Form_Load()
     }
     //: The window's title; %1 is the game's name. It must fit the window's title bar.
     setWindowTitle(tr("%1 - Top Ten Hall of Fame").arg(Platform::AppTitle()));
+    //: The window's name as a screen reader says it: no dash, a voice would say it.
+    setAccessibleName(tr("%1, Top Ten Hall of Fame").arg(Platform::AppTitle()));
     Module1::LoadHiScores();
     ShowScores();
 }

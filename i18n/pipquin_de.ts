@@ -425,6 +425,24 @@ Viel Glück beim nächsten Mal</translation>
         <source>No rolls left</source>
         <translation>Kein Wurf mehr</translation>
     </message>
+    <message numerus="yes">
+        <source>Dice %1 held.</source>
+        <extracomment>The dice held, by their places: "Dice 1, 5 held." (one: "Die 1 held."). Spoken: no colon, a voice would say it.</extracomment>
+        <translation>
+            <numerusform>Würfel %1 gehalten.</numerusform>
+            <numerusform>Würfel %1 gehalten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, New Hi Score</source>
+        <extracomment>The name prompt's title as a screen reader says it: no dash and no "!!!", a voice would say them.</extracomment>
+        <translation>%1, neuer Rekord</translation>
+    </message>
+    <message>
+        <source>%1, version %2.%3.%4</source>
+        <extracomment>The window's name as a screen reader says it: "v1.0.0" is read "v1 .0 .0".</extracomment>
+        <translation>%1, Version %2.%3.%4</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -466,6 +484,11 @@ Viel Glück beim nächsten Mal</translation>
         <source>Are you sure you want to reset the top ten Pipquin hall of fame?</source>
         <translation>Willst du die zehn Besten der Pipquin-Bestenliste wirklich zurücksetzen?</translation>
     </message>
+    <message>
+        <source>%1, Top Ten Hall of Fame</source>
+        <extracomment>The window's name as a screen reader says it: no dash, a voice would say it.</extracomment>
+        <translation>%1, Ruhmeshalle der besten Zehn</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -487,11 +510,6 @@ Viel Glück beim nächsten Mal</translation>
 </context>
 <context>
     <name>Keys</name>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>One row of the keys window as a screen reader reads it: the keys, what they do.</extracomment>
-        <translation>%1: %2</translation>
-    </message>
     <message>
         <source>1 – 5</source>
         <translation>1 – 5</translation>
@@ -592,6 +610,43 @@ Viel Glück beim nächsten Mal</translation>
         <source>review the game: each turn's choices and what they cost</source>
         <translation>Rückblick auf das Spiel: die Entscheidungen jedes Zugs und was sie gekostet haben</translation>
     </message>
+    <message>
+        <source>1 to 5</source>
+        <translation>1 bis 5</translation>
+    </message>
+    <message>
+        <source>Up or Left arrow, and Down or Right arrow</source>
+        <translation>Pfeil nach oben oder links, und Pfeil nach unten oder rechts</translation>
+    </message>
+    <message>
+        <source>move the dotted focus to the previous or next open category, round the card</source>
+        <translation>den gepunkteten Fokus zur vorigen oder nächsten offenen Kategorie bewegen, reihum über den Block</translation>
+    </message>
+    <message>
+        <source>Home or End</source>
+        <translation>Pos1 oder Ende</translation>
+    </message>
+    <message>
+        <source>the first or last open category</source>
+        <translation>die erste oder letzte offene Kategorie</translation>
+    </message>
+    <message>
+        <source>score the category in focus. After a scoring, a new game or another window, the first Enter or arrow only shows where the focus is</source>
+        <translation>die Kategorie im Fokus werten. Nach einer Wertung, einem neuen Spiel oder einem anderen Fenster zeigt die erste Eingabe oder Pfeiltaste nur, wo der Fokus steht</translation>
+    </message>
+    <message>
+        <source>tell the turn, the dice, which are held, the rolls left</source>
+        <translation>den Zug ansagen, die Würfel, welche gehalten sind, die übrigen Würfe</translation>
+    </message>
+    <message>
+        <source>reach New Game, Hi Scores, About and Exit, Space or Enter presses the one in focus</source>
+        <translation>Neues Spiel, Bestenliste, Info und Beenden erreichen, Leertaste oder Eingabe drückt den Knopf im Fokus</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>One row of the keys window as a screen reader reads it: the keys, what they do. No colon: a voice would say it.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>KeysWindow</name>
@@ -603,6 +658,11 @@ Viel Glück beim nächsten Mal</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1, Keys</source>
+        <extracomment>The window's name as a screen reader says it: no dash, a voice would say it.</extracomment>
+        <translation>%1, Tasten</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>Form1</name>
     <message numerus="yes">
         <source>Held: dice %1.</source>
-        <extracomment>The dice held, by their places: &quot;Held: dice 1 and 5.&quot; (one: &quot;Held: die 1.&quot;).</extracomment>
+        <extracomment>The dice held, by their places: "Held: dice 1 and 5." (one: "Held: die 1.").</extracomment>
         <translation>
             <numerusform>Held: die %1.</numerusform>
             <numerusform>Held: dice %1.</numerusform>
@@ -13,10 +13,18 @@
     </message>
     <message numerus="yes">
         <source>%1 scored %n.</source>
-        <extracomment>A category and the points it scored: &quot;Twos scored 6.&quot;</extracomment>
+        <extracomment>A category and the points it scored: "Twos scored 6."</extracomment>
         <translation>
             <numerusform>%1 scored %n.</numerusform>
             <numerusform>%1 scored %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dice %1 held.</source>
+        <extracomment>The dice held, by their places: "Dice 1, 5 held." (one: "Die 1 held."). Spoken: no colon, a voice would say it.</extracomment>
+        <translation>
+            <numerusform>Die %1 held.</numerusform>
+            <numerusform>Dice %1 held.</numerusform>
         </translation>
     </message>
 </context>

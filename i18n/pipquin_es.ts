@@ -436,6 +436,24 @@ Más suerte la próxima vez</translation>
         <source>open</source>
         <translation>disponible</translation>
     </message>
+    <message numerus="yes">
+        <source>Dice %1 held.</source>
+        <extracomment>The dice held, by their places: "Dice 1, 5 held." (one: "Die 1 held."). Spoken: no colon, a voice would say it.</extracomment>
+        <translation>
+            <numerusform>Dado %1 retenido.</numerusform>
+            <numerusform>Dados %1 retenidos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, New Hi Score</source>
+        <extracomment>The name prompt's title as a screen reader says it: no dash and no "!!!", a voice would say them.</extracomment>
+        <translation>%1, nuevo récord</translation>
+    </message>
+    <message>
+        <source>%1, version %2.%3.%4</source>
+        <extracomment>The window's name as a screen reader says it: "v1.0.0" is read "v1 .0 .0".</extracomment>
+        <translation>%1, versión %2.%3.%4</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -477,6 +495,11 @@ Más suerte la próxima vez</translation>
         <source>Are you sure you want to reset the top ten Pipquin hall of fame?</source>
         <translation>¿Seguro que quieres restablecer el top 10 del salón de la fama de Pipquin?</translation>
     </message>
+    <message>
+        <source>%1, Top Ten Hall of Fame</source>
+        <extracomment>The window's name as a screen reader says it: no dash, a voice would say it.</extracomment>
+        <translation>%1, Salón de la fama de los diez mejores</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -498,11 +521,6 @@ Más suerte la próxima vez</translation>
 </context>
 <context>
     <name>Keys</name>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>One row of the keys window as a screen reader reads it: the keys, what they do.</extracomment>
-        <translation>%1: %2</translation>
-    </message>
     <message>
         <source>1 – 5</source>
         <translation>1 – 5</translation>
@@ -603,6 +621,43 @@ Más suerte la próxima vez</translation>
         <source>review the game: each turn's choices and what they cost</source>
         <translation>repaso de la partida: las decisiones de cada turno y lo que costaron</translation>
     </message>
+    <message>
+        <source>1 to 5</source>
+        <translation>1 a 5</translation>
+    </message>
+    <message>
+        <source>Up or Left arrow, and Down or Right arrow</source>
+        <translation>flecha arriba o izquierda, y flecha abajo o derecha</translation>
+    </message>
+    <message>
+        <source>move the dotted focus to the previous or next open category, round the card</source>
+        <translation>mover el foco punteado a la categoría abierta anterior o siguiente, de forma circular</translation>
+    </message>
+    <message>
+        <source>Home or End</source>
+        <translation>Inicio o Fin</translation>
+    </message>
+    <message>
+        <source>the first or last open category</source>
+        <translation>la primera o la última categoría abierta</translation>
+    </message>
+    <message>
+        <source>score the category in focus. After a scoring, a new game or another window, the first Enter or arrow only shows where the focus is</source>
+        <translation>anotar la categoría con el foco. Tras anotar, empezar otra partida o volver de otra ventana, el primer Intro o flecha solo muestra dónde está el foco</translation>
+    </message>
+    <message>
+        <source>tell the turn, the dice, which are held, the rolls left</source>
+        <translation>decir el turno, los dados, los retenidos y las tiradas que quedan</translation>
+    </message>
+    <message>
+        <source>reach New Game, Hi Scores, About and Exit, Space or Enter presses the one in focus</source>
+        <translation>llegar a Otra partida, Récords, Acerca de y Salir, Espacio o Intro pulsa el que tiene el foco</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>One row of the keys window as a screen reader reads it: the keys, what they do. No colon: a voice would say it.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>KeysWindow</name>
@@ -614,6 +669,11 @@ Más suerte la próxima vez</translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>%1, Keys</source>
+        <extracomment>The window's name as a screen reader says it: no dash, a voice would say it.</extracomment>
+        <translation>%1, Teclas</translation>
     </message>
 </context>
 <context>

@@ -429,6 +429,24 @@ Bonne chance pour la prochaine fois</translation>
         <source>open</source>
         <translation>à jouer</translation>
     </message>
+    <message numerus="yes">
+        <source>Dice %1 held.</source>
+        <extracomment>The dice held, by their places: "Dice 1, 5 held." (one: "Die 1 held."). Spoken: no colon, a voice would say it.</extracomment>
+        <translation>
+            <numerusform>Dé %1 gardé.</numerusform>
+            <numerusform>Dés %1 gardés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, New Hi Score</source>
+        <extracomment>The name prompt's title as a screen reader says it: no dash and no "!!!", a voice would say them.</extracomment>
+        <translation>%1, nouveau record</translation>
+    </message>
+    <message>
+        <source>%1, version %2.%3.%4</source>
+        <extracomment>The window's name as a screen reader says it: "v1.0.0" is read "v1 .0 .0".</extracomment>
+        <translation>%1, version %2.%3.%4</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -470,6 +488,11 @@ Bonne chance pour la prochaine fois</translation>
     <message>
         <source>Are you sure you want to reset the top ten Pipquin hall of fame?</source>
         <translation>Voulez-vous vraiment réinitialiser le top 10 du panthéon de Pipquin ?</translation>
+    </message>
+    <message>
+        <source>%1, Top Ten Hall of Fame</source>
+        <extracomment>The window's name as a screen reader says it: no dash, a voice would say it.</extracomment>
+        <translation>%1, Panthéon des dix meilleurs</translation>
     </message>
 </context>
 <context>
@@ -597,6 +620,43 @@ Bonne chance pour la prochaine fois</translation>
         <source>review the game: each turn's choices and what they cost</source>
         <translation>bilan de la partie : les choix de chaque tour et ce qu’ils ont coûté</translation>
     </message>
+    <message>
+        <source>1 to 5</source>
+        <translation>1 à 5</translation>
+    </message>
+    <message>
+        <source>Up or Left arrow, and Down or Right arrow</source>
+        <translation>flèche haut ou gauche, et flèche bas ou droite</translation>
+    </message>
+    <message>
+        <source>move the dotted focus to the previous or next open category, round the card</source>
+        <translation>déplacer le focus pointillé vers la catégorie ouverte précédente ou suivante, en faisant le tour de la feuille</translation>
+    </message>
+    <message>
+        <source>Home or End</source>
+        <translation>Début ou Fin</translation>
+    </message>
+    <message>
+        <source>the first or last open category</source>
+        <translation>la première ou la dernière catégorie ouverte</translation>
+    </message>
+    <message>
+        <source>score the category in focus. After a scoring, a new game or another window, the first Enter or arrow only shows where the focus is</source>
+        <translation>marquer la catégorie qui a le focus. Après un score, une nouvelle partie ou une autre fenêtre, la première Entrée ou flèche montre seulement où est le focus</translation>
+    </message>
+    <message>
+        <source>tell the turn, the dice, which are held, the rolls left</source>
+        <translation>annoncer le tour, les dés, ceux qui sont gardés, les lancers restants</translation>
+    </message>
+    <message>
+        <source>reach New Game, Hi Scores, About and Exit, Space or Enter presses the one in focus</source>
+        <translation>atteindre Rejouer, Records, À propos et Quitter, Espace ou Entrée active celui qui a le focus</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>One row of the keys window as a screen reader reads it: the keys, what they do. No colon: a voice would say it.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>KeysWindow</name>
@@ -608,6 +668,11 @@ Bonne chance pour la prochaine fois</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1, Keys</source>
+        <extracomment>The window's name as a screen reader says it: no dash, a voice would say it.</extracomment>
+        <translation>%1, Touches</translation>
     </message>
 </context>
 <context>

@@ -218,8 +218,9 @@ QString Form1::TurnNews() const
     //: The faces of the five dice, as "2, 5, 6, 5 and 2".
     news << tr("Rolled %1.").arg(listOf(faces));
     if (!held.isEmpty())
-        //: The dice held, by their places: "Held: dice 1 and 5." (one: "Held: die 1.").
-        news << tr("Held: dice %1.", nullptr, int(held.size())).arg(listOf(held));
+        //: The dice held, by their places: "Dice 1 and 5 held." (one: "Die 1 held."). Spoken:
+        //: no colon, a voice would say it.
+        news << tr("Dice %1 held.", nullptr, int(held.size())).arg(listOf(held));
     //: The roll of this turn, 1 to 3, that put the dice on the table.
     news << (RollNumber >= 3 ? tr("Roll %1 of 3, no rolls left.") : tr("Roll %1 of 3."))
                 .arg(RollNumber);
@@ -236,14 +237,16 @@ void Form1::AnnounceRoll()
         news << m_scored << tr("Grand total %1.").arg(Module1::GrandTotal());
     m_scored.clear();
     news << TurnNews();
+    m_diceTold = true;
     m_news->say(news.join(QLatin1Char(' ')));
 }
 
-// Asked for by the player (D): the turn again. The dice of a roll under way are not known yet;
-// it tells of itself when they land.
+// Asked for by the player (D): the turn again. Until the dice of this turn have landed (a roll,
+// a flash, a scoring or a new game under way), the table shows nothing true to tell; the roll
+// tells of itself when it lands.
 void Form1::AnnounceTurn()
 {
-    if (!m_tumbling)
+    if (m_diceTold)
         m_news->say(TurnNews());
 }
 

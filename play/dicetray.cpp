@@ -47,6 +47,7 @@ void Form1::RollTheDice()
 {
     const QScopedValueRollback busy(m_busy, true);
     HideHint();
+    m_diceTold = false;
     {
         const QScopedValueRollback tumbling(m_tumbling, true);
         DescribeTable();

@@ -22,7 +22,10 @@ void Form1::EndOfGame()
     const QString total = lblTopTotal[4]->caption();
     if (Module1::Qualifies(total)) {
         const QString name =
-            Platform::InputBox(this, HiScorePrompt(total), HiScoreTitle(), DefaultName());
+            Platform::InputBox(this, HiScorePrompt(total), HiScoreTitle(), DefaultName(),
+                               //: The name prompt's title as a screen reader says it: no dash
+                               //: and no "!!!", a voice would say them.
+                               tr("%1, New Hi Score").arg(Platform::AppTitle()));
         // "Hi Scores", as if the player had pressed it, with the new entry marked.
         ShowHallOfFame(SaveHiScore(name, total));
     } else {

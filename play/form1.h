@@ -165,6 +165,8 @@ private:
     // True while the start-up, a flash, a roll or a scoring click runs; see dicetray.cpp.
     bool m_busy = false;
     bool m_tumbling = false; // while a roll's frames run
+    // The dice on the table are this turn's, landed and told: before, D has nothing true to say.
+    bool m_diceTold = false;
     // Where the keyboard stands, and whether its frame shows: from the first Enter or arrow
     // after a scoring, a new game or another window, so that Enter scores only a category the
     // player was shown or told of.

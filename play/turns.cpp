@@ -25,6 +25,12 @@ void Form1::Form_Load()
                        .arg(VersionMajor)
                        .arg(VersionMinor)
                        .arg(VersionRevision));
+    //: The window's name as a screen reader says it: "v1.0.0" is read "v1 .0 .0".
+    setAccessibleName(tr("%1, version %2.%3.%4")
+                          .arg(Platform::AppTitle())
+                          .arg(VersionMajor)
+                          .arg(VersionMinor)
+                          .arg(VersionRevision));
     // A click that slips in through the start-up's pumps waits for the game to open, as
     // during any other flash or roll.
     const QScopedValueRollback busy(m_busy, true);
@@ -53,6 +59,7 @@ void Form1::SetMousePointer()
 void Form1::NewGame()
 {
     const QScopedValueRollback busy(m_busy, true);
+    m_diceTold = false; // the flash shows the last game's dice
     HideCategoryFocus();
     picDiceRoll->hide();
     SetLabels(OpenColour);
@@ -78,6 +85,7 @@ void Form1::lblDesc_Click(qint16 index)
     HideHint();
     m_ended.reset();
     m_history.scored(index);
+    m_diceTold = false;
     lblDesc[index]->setColour(0);
     fraTopScorecard->setEnabled(false);
     fraBottomScorecard->setEnabled(false);

@@ -244,6 +244,9 @@ private Q_SLOTS:
     void namesWaitForTheDiceToLand();
     void news_data();
     void news();
+    void turnUntoldUntilTheDiceLand_data();
+    void turnUntoldUntilTheDiceLand();
+    void newsCloseTogetherKeepTheirWords();
     void oneObjectIsFocused();
     void theBonusAndTheEndOfAGame();
     void focusComingBackIsTold();
@@ -317,7 +320,10 @@ void TestAccessibility::roles()
     for (Label *total : form.lblTopTotal)
         QCOMPARE(accessible(total)->role(), QAccessible::StaticText);
     QCOMPARE(accessible(&form)->role(), QAccessible::Window);
-    QCOMPARE(accessible(&form)->text(QAccessible::Name), form.windowTitle());
+    // The title's "v1.0.0" in words a voice reads whole.
+    QVERIFY(form.windowTitle().startsWith(QLatin1String("Pipquin  v")));
+    QCOMPARE(accessible(&form)->text(QAccessible::Name),
+             form.windowTitle().replace(QLatin1String("  v"), QLatin1String(", version ")));
     for (QWidget *frame : {form.fraDice, form.fraTopScorecard, form.fraBottomScorecard})
         QCOMPARE(accessible(frame)->role(), QAccessible::Grouping);
 }
@@ -377,9 +383,9 @@ void TestAccessibility::news_data()
     QTest::newRow("release") << "hold 2, hold 2"
                              << "Die 2: five, free";
     QTest::newRow("roll") << "hold 2, hold 4, roll"
-                          << "Rolled %1, %2, %3, %4 and %5. Held: dice 2 and 4. Roll 2 of 3.";
+                          << "Rolled %1, %2, %3, %4 and %5. Dice 2 and 4 held. Roll 2 of 3.";
     QTest::newRow("roll one held") << "hold 5, roll"
-                                   << "Rolled %1, %2, %3, %4 and %5. Held: die 5. Roll 2 of 3.";
+                                   << "Rolled %1, %2, %3, %4 and %5. Die 5 held. Roll 2 of 3.";
     QTest::newRow("third roll") << "roll, roll"
                                 << "Rolled %1, %2, %3, %4 and %5. Roll 3 of 3, no rolls left.";
     QTest::newRow("score") << "score Full House"
@@ -408,7 +414,7 @@ void TestAccessibility::news_data()
     QTest::newRow("turn") << "key D"
                           << "Rolled %1, %2, %3, %4 and %5. Roll 1 of 3.";
     QTest::newRow("turn, held, rolled") << "hold 1, roll, hold 3, key Home, key D"
-                                        << "Rolled %1, %2, %3, %4 and %5. Held: dice 1 and 3. "
+                                        << "Rolled %1, %2, %3, %4 and %5. Dice 1 and 3 held. "
                                            "Roll 2 of 3.";
     QTest::newRow("totals") << "score Full House, key T"
                             << "Sub total 0, 63 short of the bonus. Bonus 0. Upper total 0. "
@@ -469,6 +475,73 @@ void TestAccessibility::news()
     }
     QCOMPARE(lastNews(), said);
     QVERIFY(focusMovesEachTime());
+}
+
+void TestAccessibility::turnUntoldUntilTheDiceLand_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::newRow("new game") << "new game"; // the flash shows the last game's dice
+    QTest::newRow("scoring") << "score";     // the lamps go free before the roll
+}
+
+// D at every pump of a step that changes the dice, until the first news: nothing is told until
+// they land, and then the roll tells them itself.
+void TestAccessibility::turnUntoldUntilTheDiceLand()
+{
+    QFETCH(QString, step);
+    Form1 &form = *m_form;
+    form.setFocus();
+    Announcer *news = form.findChild<Announcer *>();
+    int pressed = 0;
+    bool pressing = false;
+    QTimer during;
+    connect(&during, &QTimer::timeout, &form, [&] {
+        if (!lastNews().isEmpty())
+            during.stop(); // told: true or not, from here on D may tell
+        if (pressing || !during.isActive())
+            return;
+        pressing = true;
+        QTest::keyClick(form.windowHandle(), Qt::Key_D);
+        pressing = false;
+        ++pressed;
+    });
+    told.clear();
+    during.start(0);
+    // Called, not posted: D only inside the step.
+    if (step == QLatin1String("new game"))
+        form.Command1_Click();
+    else
+        form.lblDesc_Click(Category::Chance);
+    during.stop();
+    QStringList said;
+    for (const Told &event : told) {
+        if (event.isNews())
+            said << event.name;
+    }
+    QCOMPARE(said, QStringList{news->news()});
+    QVERIFY(pressed > 10);
+    QVERIFY2(said[0].contains(QLatin1String("Rolled ")), qPrintable(said[0]));
+}
+
+// A screen reader reads a notification's words when it comes to its event, which may be after
+// the next news: read after the last of three, each still says its own.
+void TestAccessibility::newsCloseTogetherKeepTheirWords()
+{
+    Form1 &form = *m_form;
+    form.setFocus();
+    told.clear();
+    QTest::keyClick(form.windowHandle(), Qt::Key_4);
+    QTest::keyClick(form.windowHandle(), Qt::Key_5);
+    QTest::keyClick(form.windowHandle(), Qt::Key_T);
+    QStringList read;
+    for (const Told &event : told) {
+        if (event.isNews())
+            read << name(event.object);
+    }
+    QCOMPARE(read.size(), 3);
+    QCOMPARE(read[0], dieName(form, 3));
+    QCOMPARE(read[1], dieName(form, 4));
+    QVERIFY2(read[2].startsWith(QLatin1String("Sub total ")), qPrintable(read[2]));
 }
 
 // At any moment one object reads as focused, the one the keys act on: not the window around the

@@ -106,19 +106,19 @@ void TestLanguages::languageFromTheDesktop_data()
     QTest::addColumn<QString>("oneHeld");
     QTest::addColumn<QString>("threeHeld");
     QTest::addColumn<QStringList>("scored"); // 1 point, then 19
-    const QString german[] = {"Neues Spiel", "Gehalten: Würfel 2.", "Gehalten: Würfel 1, 3 und 5."};
+    const QString german[] = {"Neues Spiel", "Würfel 2 gehalten.", "Würfel 1, 3 und 5 gehalten."};
     const QStringList germanScored{"Chance: 1 Punkt gewertet.", "Chance: 19 Punkte gewertet."};
-    const QString spanish[] = {"Otra partida", "Retenido: dado 2.", "Retenidos: dados 1, 3 y 5."};
+    const QString spanish[] = {"Otra partida", "Dado 2 retenido.", "Dados 1, 3 y 5 retenidos."};
     const QStringList spanishScored{"Chance: 1 punto anotado.", "Chance: 19 puntos anotados."};
-    const QString english[] = {"New Game", "Held: die 2.", "Held: dice 1, 3 and 5."};
+    const QString english[] = {"New Game", "Die 2 held.", "Dice 1, 3 and 5 held."};
     const QStringList englishScored{"Chance scored 1.", "Chance scored 19."};
     QTest::newRow("German") << QStringList{"de-DE"} << "de" << german[0] << german[1] << german[2]
                             << germanScored;
     QTest::newRow("French in Canada")
         << QStringList{"fr-CA", "fr"} << "fr"
         << "Autre partie"
-        << "Gardé\u00a0: dé 2."
-        << "Gardés\u00a0: dés 1, 3 et 5."
+        << "Dé 2 gardé."
+        << "Dés 1, 3 et 5 gardés."
         << QStringList{"Chance\u00a0: 1 point marqué.", "Chance\u00a0: 19 points marqués."};
     QTest::newRow("Spanish") << QStringList{"es"} << "es" << spanish[0] << spanish[1] << spanish[2]
                              << spanishScored;
@@ -143,10 +143,10 @@ void TestLanguages::languageFromTheDesktop()
     QCOMPARE(Platform::UseLanguage(languages), taken);
     Form1 form;
     QCOMPARE(form.Command1->text(), newGame);
-    QCOMPARE(Form1::tr("Held: dice %1.", nullptr, 1).arg(2), oneHeld);
+    QCOMPARE(Form1::tr("Dice %1 held.", nullptr, 1).arg(2), oneHeld);
     // A list joined as the language joins it.
     QCOMPARE(
-        Form1::tr("Held: dice %1.", nullptr, 3).arg(QLocale().createSeparatedList({"1", "3", "5"})),
+        Form1::tr("Dice %1 held.", nullptr, 3).arg(QLocale().createSeparatedList({"1", "3", "5"})),
         threeHeld);
     const QString chance = QStringLiteral("Chance");
     QCOMPARE((QStringList{Form1::tr("%1 scored %n.", nullptr, 1).arg(chance),

@@ -490,11 +490,10 @@ void TestWindows::aboutWaitsForAHeldKey()
 void TestWindows::keysWindowListsTheKeyTable()
 {
     KeysWindow form;
-    QStringList keys, does, shownKeys, shownDoes, heard = {QStringLiteral("OK")};
+    QStringList keys, does, shownKeys, shownDoes;
     for (const Keys::Row &row : Keys::Table) {
         keys << QString::fromUtf8(row.keys);
         does << QString::fromUtf8(row.does);
-        heard << keys.last() + QLatin1String(": ") + does.last();
     }
     QVERIFY(keys.contains(QStringLiteral("F1")));
     for (Label *label : form.lblKeys)
@@ -503,9 +502,19 @@ void TestWindows::keysWindowListsTheKeyTable()
         shownDoes << label->caption();
     QCOMPARE(shownKeys, keys);
     QCOMPARE(shownDoes, does);
-    QCOMPARE(ReadTree(&form), heard);
+    // Heard in words: no symbol a voice would spell out ("en dash", "slash", "quote", "colon").
+    const QStringList heard = ReadTree(&form);
+    QCOMPARE(heard.size(), 1 + keys.size());
+    QCOMPARE(heard[0], QStringLiteral("OK"));
+    for (const QString &row : heard)
+        QVERIFY2(!row.contains(QRegularExpression(QStringLiteral("[–/↑←↓→\"“„:;()]"))),
+                 qPrintable(row));
+    QCOMPARE(heard[1], QStringLiteral("1 to 5, hold or release that die"));
+    QCOMPARE(heard[3], QStringLiteral("Up or Left arrow, and Down or Right arrow, move the dotted "
+                                      "focus to the previous or next open category, round the "
+                                      "card"));
     QCOMPARE(QAccessible::queryAccessibleInterface(&form)->text(QAccessible::Name),
-             QStringLiteral("Pipquin - Keys"));
+             QStringLiteral("Pipquin, Keys"));
 
     const QRect inside = form.rect();
     int bottom = 0;

@@ -29,6 +29,8 @@ KeysWindow::KeysWindow(QWidget *parent)
     Platform::UseGameLook(this);
     //: The window's title; %1 is the game's name.
     setWindowTitle(tr("%1 - Keys").arg(Platform::AppTitle()));
+    //: The window's name as a screen reader says it: no dash, a voice would say it.
+    setAccessibleName(tr("%1, Keys").arg(Platform::AppTitle()));
 
     // OK first, so that it holds the focus and Enter presses it.
     Command1 = new QPushButton(tr("OK"), this);
@@ -44,9 +46,7 @@ KeysWindow::KeysWindow(QWidget *parent)
         Platform::LeaveOutOfAccessibility(keys);
         auto *does = new Label(this);
         does->setCaption(Keys::DoesOf(row));
-        //: One row of the keys window as a screen reader reads it: the keys, what they do.
-        does->setAccessibleName(
-            QCoreApplication::translate("Keys", "%1: %2").arg(keys->caption(), does->caption()));
+        does->setAccessibleName(Keys::SpokenOf(row));
         lblKeys << keys;
         lblDoes << does;
     }
