@@ -2,6 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Coach</name>
+    <message>
+        <source>Scoring %1 now</source>
+        <translation>%1 jetzt werten</translation>
+    </message>
+    <message>
+        <source>Scoring %1</source>
+        <translation>%1 werten</translation>
+    </message>
+    <message>
+        <source>Holding none</source>
+        <translation>Keinen halten</translation>
+    </message>
+    <message>
+        <source>Holding all five</source>
+        <translation>Alle fünf halten</translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>%1 halten</translation>
+    </message>
+    <message>
+        <source>%1.%2</source>
+        <extracomment>An expected number of points to a tenth: &quot;241.3&quot;.</extracomment>
+        <translation>%1,%2</translation>
+    </message>
+    <message>
+        <source>Score %1 now</source>
+        <extracomment>With rolls left: scoring now beats rolling again.</extracomment>
+        <translation>Jetzt %1 werten</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>%1 werten</translation>
+    </message>
+    <message>
+        <source>Roll all five dice</source>
+        <translation>Alle fünf Würfel würfeln</translation>
+    </message>
+    <message>
+        <source>Hold all five dice and roll</source>
+        <translation>Alle fünf Würfel halten und würfeln</translation>
+    </message>
+    <message>
+        <source>Hold %1 and roll</source>
+        <extracomment>The faces of the dice to hold: &quot;Hold 5, 5, 5 and roll&quot;.</extracomment>
+        <translation>%1 halten und würfeln</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A choice and the expected final total it leads to: &quot;Hold 5, 5, 5 and roll: 241.3&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3</source>
+        <extracomment>The best choice, then the next best when it is within a point: &quot;Hold 5, 5, 5 and roll: 241.3. Holding 5, 5: 240.9&quot;.</extracomment>
+        <translation>%1. %2: %3</translation>
+    </message>
+    <message>
+        <source>Final total: %1</source>
+        <translation>Endsumme: %1</translation>
+    </message>
+    <message>
+        <source>Total so far: %1</source>
+        <translation>Bisherige Summe: %1</translation>
+    </message>
+    <message>
+        <source>Perfect play from the first roll: %1</source>
+        <translation>Perfektes Spiel ab dem ersten Wurf: %1</translation>
+    </message>
+    <message>
+        <source>cost %1.</source>
+        <extracomment>What a choice cost in expected points: &quot;cost 0.0&quot;.</extracomment>
+        <translation>Kosten %1.</translation>
+    </message>
+    <message>
+        <source>cost %1; best: %2.</source>
+        <extracomment>&quot;cost 1.4; best: Hold 6, 6 and roll.&quot;</extracomment>
+        <translation>Kosten %1; am besten: %2.</translation>
+    </message>
+    <message>
+        <source>Rolled %1.</source>
+        <extracomment>The faces of the five dice as they fell: &quot;Rolled 2, 5, 6, 5, 2.&quot;</extracomment>
+        <translation>Gewürfelt: %1.</translation>
+    </message>
+    <message>
+        <source>Held none: %1</source>
+        <extracomment>The faces held for the next roll and what that cost: &quot;Held 6, 6: cost 0.0.&quot;</extracomment>
+        <translation>Keinen gehalten: %1</translation>
+    </message>
+    <message>
+        <source>Held %1: %2</source>
+        <translation>Gehalten %1: %2</translation>
+    </message>
+    <message>
+        <source>Scored %1: %2</source>
+        <extracomment>The category scored and what that choice cost: &quot;Scored Chance: cost 0.0.&quot;</extracomment>
+        <translation>%1 gewertet: %2</translation>
+    </message>
+    <message>
+        <source>Turn %1</source>
+        <translation>Zug %1</translation>
+    </message>
+    <message>
+        <source>Cost of your choices: %1</source>
+        <extracomment>The expected points the player&apos;s choices cost against perfect play.</extracomment>
+        <translation>Kosten deiner Entscheidungen: %1</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Guest</source>
@@ -34,22 +144,22 @@
     </message>
     <message>
         <source>Die %1</source>
-        <extracomment>A die by its place, 1 to 5 from the left: "Die 3".</extracomment>
+        <extracomment>A die by its place, 1 to 5 from the left: &quot;Die 3&quot;.</extracomment>
         <translation>Würfel %1</translation>
     </message>
     <message>
         <source>Die %1: %2</source>
-        <extracomment>A die and its face: "Die 3: five".</extracomment>
+        <extracomment>A die and its face: &quot;Die 3: five&quot;.</extracomment>
         <translation>Würfel %1: %2</translation>
     </message>
     <message>
         <source>%1, held</source>
-        <extracomment>A die held by its lamp: "Die 3: five, held".</extracomment>
+        <extracomment>A die held by its lamp: &quot;Die 3: five, held&quot;.</extracomment>
         <translation>%1, gehalten</translation>
     </message>
     <message>
         <source>%1, free</source>
-        <extracomment>A die free to roll: "Die 3: five, free".</extracomment>
+        <extracomment>A die free to roll: &quot;Die 3: five, free&quot;.</extracomment>
         <translation>%1, frei</translation>
     </message>
     <message>
@@ -69,16 +179,17 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A category scored and closed: "Full House: 25". %1 is its name, %2 its score.</extracomment>
+        <extracomment>A category scored and closed: &quot;Full House: 25&quot;. %1 is its name, %2 its score.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 score: %2</source>
-        <extracomment>A category's score as a screen reader reads it: "Full House score: 25".</extracomment>
+        <extracomment>A category&apos;s score as a screen reader reads it: &quot;Full House score: 25&quot;.</extracomment>
         <translation>%1, Punkte: %2</translation>
     </message>
     <message>
         <source>Sub total: %1</source>
+        <extracomment>The totals beside the card, with their sums: &quot;Sub total: 63&quot;.</extracomment>
         <translation>Punkte oben: %1</translation>
     </message>
     <message>
@@ -104,16 +215,8 @@
     </message>
     <message>
         <source>Rolled %1.</source>
-        <extracomment>The faces of the five dice, as "2, 5, 6, 5 and 2".</extracomment>
+        <extracomment>The faces of the five dice, as &quot;2, 5, 6, 5 and 2&quot;.</extracomment>
         <translation>Gewürfelt: %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Held: dice %1.</source>
-        <extracomment>The dice held, by their places: "Held: dice 1 and 5." (one: "Held: die 1.").</extracomment>
-        <translation>
-            <numerusform>Gehalten: Würfel %1.</numerusform>
-            <numerusform>Gehalten: Würfel %1.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Roll %1 of 3, no rolls left.</source>
@@ -135,7 +238,7 @@
     </message>
     <message>
         <source>Bonus %1 earned.</source>
-        <extracomment>The bonus that the upper sub total has just earned: "Bonus 35 earned."</extracomment>
+        <extracomment>The bonus that the upper sub total has just earned: &quot;Bonus 35 earned.&quot;</extracomment>
         <translation>Bonus von %1 erreicht.</translation>
     </message>
     <message>
@@ -145,19 +248,20 @@
     </message>
     <message>
         <source>Your score of %1 is worthy of the Pipquin hall of fame.  Please enter your name.</source>
-        <translation>Mit %1 Punkten gehörst du in die Pipquin-Bestenliste.  Bitte gib deinen Namen ein.</translation>
+        <extracomment>The name prompt; %1 is the final total.</extracomment>
+        <translation>Mit %1 Punkten gehörst du in die Pipquin-Bestenliste.  Bitte gib deinen Namen&#xa0;ein.</translation>
     </message>
     <message>
         <source>%1 - New Hi Score!!!</source>
-        <extracomment>The name prompt's title; %1 is the game's name.</extracomment>
+        <extracomment>The name prompt&apos;s title; %1 is the game&apos;s name.</extracomment>
         <translation>%1 - Neuer Rekord!!!</translation>
     </message>
     <message>
-        <source>Your score was not high enough to rank in the top 10 Pipquin hall of fame<byte value="xd" />
-<byte value="xd" />
+        <source>Your score was not high enough to rank in the top 10 Pipquin hall of fame<byte value="xd"/>
+<byte value="xd"/>
 Better luck next time</source>
-        <translation>Deine Punkte reichen nicht für die besten 10 der Pipquin-Bestenliste<byte value="xd" />
-<byte value="xd" />
+        <translation>Deine Punkte reichen nicht für die besten&#xa0;10 der Pipquin-Bestenliste<byte value="xd"/>
+<byte value="xd"/>
 Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
@@ -200,6 +304,7 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>Sub total</source>
+        <extracomment>A caption on the card, 49 pixels wide at 96 dpi.</extracomment>
         <translation>Punkte</translation>
     </message>
     <message>
@@ -248,11 +353,12 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>Pipquin !!</source>
-        <extracomment>Five of a kind, under the game's name: keep "Pipquin !!" (53 pixels wide at 96 dpi).</extracomment>
+        <extracomment>Five of a kind, under the game&apos;s name: keep &quot;Pipquin !!&quot; (53 pixels wide at 96 dpi).</extracomment>
         <translation>Pipquin !!</translation>
     </message>
     <message>
         <source>Top Scorecard + Bottom Scorecard</source>
+        <extracomment>A caption under the card, 173 pixels wide at 96 dpi: the two frames&apos; captions added up.</extracomment>
         <translation>Oberer Teil + Unterer Teil</translation>
     </message>
     <message>
@@ -273,12 +379,12 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>%1  v%2.%3.%4</source>
-        <extracomment>The window title: the game's name and its version.</extracomment>
+        <extracomment>The window title: the game&apos;s name and its version.</extracomment>
         <translation>%1  v%2.%3.%4</translation>
     </message>
     <message numerus="yes">
         <source>%1 scored %n.</source>
-        <extracomment>A category and the points it scored: "Twos scored 6."</extracomment>
+        <extracomment>A category and the points it scored: &quot;Twos scored 6.&quot;</extracomment>
         <translation>
             <numerusform>%1: %n Punkt gewertet.</numerusform>
             <numerusform>%1: %n Punkte gewertet.</numerusform>
@@ -286,6 +392,7 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>Sub total %1, %2 short of the bonus.</source>
+        <extracomment>The upper sub total, and the points it still needs for the bonus.</extracomment>
         <translation>Punkte oben %1, noch %2 bis zum Bonus.</translation>
     </message>
     <message>
@@ -294,6 +401,7 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>Bonus %1. Upper total %2. Lower total %3. Grand total %4.</source>
+        <extracomment>The bonus (0 or 35), the upper total with it, the lower total and the sum of both.</extracomment>
         <translation>Bonus %1. Total oben %2. Total unten %3. Endsumme %4.</translation>
     </message>
     <message>
@@ -363,17 +471,17 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>%1: %2 so far, open</source>
-        <extracomment>Five of a kind, scored before and open again, while no dice are on the table: "Five of a kind: 50 so far, open".</extracomment>
+        <extracomment>Five of a kind, scored before and open again, while no dice are on the table: &quot;Five of a kind: 50 so far, open&quot;.</extracomment>
         <translation>%1: bisher %2, offen</translation>
     </message>
     <message>
         <source>%1: open</source>
-        <extracomment>An open category while no dice are on the table: "Full House: open".</extracomment>
+        <extracomment>An open category while no dice are on the table: &quot;Full House: open&quot;.</extracomment>
         <translation>%1: offen</translation>
     </message>
     <message>
         <source>%1: %2 so far, open, scores %3 more now and stays open</source>
-        <extracomment>Five of a kind scored before, with five of a kind on the table: "Five of a kind: 50 so far, open, scores 150 more now and stays open".</extracomment>
+        <extracomment>Five of a kind scored before, with five of a kind on the table: &quot;Five of a kind: 50 so far, open, scores 150 more now and stays open&quot;.</extracomment>
         <translation>%1: bisher %2, offen, bringt jetzt %3 mehr und bleibt offen</translation>
     </message>
     <message>
@@ -383,7 +491,7 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>%1: open, scores %2 now and stays open</source>
-        <extracomment>Five of a kind, never scored, with five of a kind on the table: "Five of a kind: open, scores 50 now and stays open".</extracomment>
+        <extracomment>Five of a kind, never scored, with five of a kind on the table: &quot;Five of a kind: open, scores 50 now and stays open&quot;.</extracomment>
         <translation>%1: offen, bringt jetzt %2 und bleibt offen</translation>
     </message>
     <message>
@@ -393,7 +501,7 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>%1: %2 so far, open, adds nothing now and closes</source>
-        <extracomment>Five of a kind scored before, without five of a kind on the table: "Five of a kind: 50 so far, open, adds nothing now and closes".</extracomment>
+        <extracomment>Five of a kind scored before, without five of a kind on the table: &quot;Five of a kind: 50 so far, open, adds nothing now and closes&quot;.</extracomment>
         <translation>%1: bisher %2, offen, bringt jetzt nichts mehr und wird geschlossen</translation>
     </message>
     <message>
@@ -403,22 +511,22 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>%1: open, scores %2 now</source>
-        <extracomment>An open category and what scoring it would give with the dice on the table: "Full House: open, scores 25 now".</extracomment>
+        <extracomment>An open category and what scoring it would give with the dice on the table: &quot;Full House: open, scores 25 now&quot;.</extracomment>
         <translation>%1: offen, bringt jetzt %2</translation>
     </message>
     <message>
         <source>%1, %2.</source>
-        <extracomment>A category scored and closed, as the card is read out: "Full House, 25."</extracomment>
+        <extracomment>A category scored and closed, as the card is read out: &quot;Full House, 25.&quot;</extracomment>
         <translation>%1, %2.</translation>
     </message>
     <message>
         <source>%1, %2 so far, open.</source>
-        <extracomment>Five of a kind, scored before and open again, as the card is read out: "Five of a kind, 50 so far, open."</extracomment>
+        <extracomment>Five of a kind, scored before and open again, as the card is read out: &quot;Five of a kind, 50 so far, open.&quot;</extracomment>
         <translation>%1, bisher %2, offen.</translation>
     </message>
     <message>
         <source>%1, open.</source>
-        <extracomment>An open category as the card is read out: "Full House, open."</extracomment>
+        <extracomment>An open category as the card is read out: &quot;Full House, open.&quot;</extracomment>
         <translation>%1, offen.</translation>
     </message>
     <message>
@@ -427,7 +535,7 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message numerus="yes">
         <source>Dice %1 held.</source>
-        <extracomment>The dice held, by their places: "Dice 1, 5 held." (one: "Die 1 held."). Spoken: no colon, a voice would say it.</extracomment>
+        <extracomment>The dice held, by their places: &quot;Dice 1 and 5 held.&quot; (one: &quot;Die 1 held.&quot;). Spoken: no colon, a voice would say it.</extracomment>
         <translation>
             <numerusform>Würfel %1 gehalten.</numerusform>
             <numerusform>Würfel %1 gehalten.</numerusform>
@@ -435,12 +543,12 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>%1, New Hi Score</source>
-        <extracomment>The name prompt's title as a screen reader says it: no dash and no "!!!", a voice would say them.</extracomment>
+        <extracomment>The name prompt&apos;s title as a screen reader says it: no dash and no &quot;!!!&quot;, a voice would say them.</extracomment>
         <translation>%1, neuer Rekord</translation>
     </message>
     <message>
         <source>%1, version %2.%3.%4</source>
-        <extracomment>The window's name as a screen reader says it: "v1.0.0" is read "v1 .0 .0".</extracomment>
+        <extracomment>The window&apos;s name as a screen reader says it: &quot;v1.0.0&quot; is read &quot;v1 .0 .0&quot;.</extracomment>
         <translation>%1, Version %2.%3.%4</translation>
     </message>
 </context>
@@ -456,10 +564,11 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>Look out for more free games from the makers of Pipquin.</source>
-        <translation>Halte Ausschau nach weiteren Gratisspielen der Macher von Pipquin.</translation>
+        <translation>Halte Ausschau nach weiteren Gratisspielen der Macher von&#xa0;Pipquin.</translation>
     </message>
     <message>
         <source>%1 - Top Ten Hall of Fame</source>
+        <extracomment>The window&apos;s title; %1 is the game&apos;s name. It must fit the window&apos;s title bar.</extracomment>
         <translation>%1 - Top-10-Bestenliste</translation>
     </message>
     <message>
@@ -469,7 +578,7 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>%1, your new entry</source>
-        <extracomment>The row of the entry just made: "Rank 8: Orca, 103, your new entry".</extracomment>
+        <extracomment>The row of the entry just made: &quot;Rank 8: Orca, 103, your new entry&quot;.</extracomment>
         <translation>%1, dein neuer Eintrag</translation>
     </message>
     <message>
@@ -482,11 +591,11 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>Are you sure you want to reset the top ten Pipquin hall of fame?</source>
-        <translation>Willst du die zehn Besten der Pipquin-Bestenliste wirklich zurücksetzen?</translation>
+        <translation>Willst du die zehn Besten der Pipquin-Bestenliste wirklich&#xa0;zurücksetzen?</translation>
     </message>
     <message>
         <source>%1, Top Ten Hall of Fame</source>
-        <extracomment>The window's name as a screen reader says it: no dash, a voice would say it.</extracomment>
+        <extracomment>The window&apos;s name as a screen reader says it: no dash, a voice would say it.</extracomment>
         <translation>%1, Ruhmeshalle der besten Zehn</translation>
     </message>
 </context>
@@ -520,7 +629,7 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>R or Space</source>
-        <extracomment>The game reads the letter R whatever the language: keep "R".</extracomment>
+        <extracomment>The game reads the letter R whatever the language: keep &quot;R&quot;.</extracomment>
         <translation>R oder Leertaste</translation>
     </message>
     <message>
@@ -574,8 +683,8 @@ Viel Glück beim nächsten Mal</translation>
         <translation>Tab</translation>
     </message>
     <message>
-        <source>reach "New Game", "Hi Scores", "About" and "Exit"; Space or Enter presses the one in focus</source>
-        <translation>„Neues Spiel“, „Bestenliste“, „Info“ und „Beenden“ erreichen; Leertaste oder Eingabe drückt den Knopf im Fokus</translation>
+        <source>reach &quot;New Game&quot;, &quot;Hi Scores&quot;, &quot;About&quot; and &quot;Exit&quot;; Space or Enter presses the one in focus</source>
+        <translation>„Neues Spiel“, „Bestenliste“, „Info“ und „Beenden“ erreichen; Leertaste oder Eingabe drückt den Knopf im&#xa0;Fokus</translation>
     </message>
     <message>
         <source>F1</source>
@@ -607,7 +716,7 @@ Viel Glück beim nächsten Mal</translation>
         <translation>V</translation>
     </message>
     <message>
-        <source>review the game: each turn's choices and what they cost</source>
+        <source>review the game: each turn&apos;s choices and what they cost</source>
         <translation>Rückblick auf das Spiel: die Entscheidungen jedes Zugs und was sie gekostet haben</translation>
     </message>
     <message>
@@ -652,7 +761,7 @@ Viel Glück beim nächsten Mal</translation>
     <name>KeysWindow</name>
     <message>
         <source>%1 - Keys</source>
-        <extracomment>The window's title; %1 is the game's name.</extracomment>
+        <extracomment>The window&apos;s title; %1 is the game&apos;s name.</extracomment>
         <translation>%1 - Tasten</translation>
     </message>
     <message>
@@ -661,118 +770,8 @@ Viel Glück beim nächsten Mal</translation>
     </message>
     <message>
         <source>%1, Keys</source>
-        <extracomment>The window's name as a screen reader says it: no dash, a voice would say it.</extracomment>
+        <extracomment>The window&apos;s name as a screen reader says it: no dash, a voice would say it.</extracomment>
         <translation>%1, Tasten</translation>
-    </message>
-</context>
-<context>
-    <name>Coach</name>
-    <message>
-        <source>Scoring %1 now</source>
-        <translation>%1 jetzt werten</translation>
-    </message>
-    <message>
-        <source>Scoring %1</source>
-        <translation>%1 werten</translation>
-    </message>
-    <message>
-        <source>Holding none</source>
-        <translation>Keinen halten</translation>
-    </message>
-    <message>
-        <source>Holding all five</source>
-        <translation>Alle fünf halten</translation>
-    </message>
-    <message>
-        <source>Holding %1</source>
-        <translation>%1 halten</translation>
-    </message>
-    <message>
-        <source>%1.%2</source>
-        <extracomment>An expected number of points to a tenth: "241.3".</extracomment>
-        <translation>%1,%2</translation>
-    </message>
-    <message>
-        <source>Score %1 now</source>
-        <extracomment>With rolls left: scoring now beats rolling again.</extracomment>
-        <translation>Jetzt %1 werten</translation>
-    </message>
-    <message>
-        <source>Score %1</source>
-        <translation>%1 werten</translation>
-    </message>
-    <message>
-        <source>Roll all five dice</source>
-        <translation>Alle fünf Würfel würfeln</translation>
-    </message>
-    <message>
-        <source>Hold all five dice and roll</source>
-        <translation>Alle fünf Würfel halten und würfeln</translation>
-    </message>
-    <message>
-        <source>Hold %1 and roll</source>
-        <extracomment>The faces of the dice to hold: "Hold 5, 5, 5 and roll".</extracomment>
-        <translation>%1 halten und würfeln</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>A choice and the expected final total it leads to: "Hold 5, 5, 5 and roll: 241.3".</extracomment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1. %2: %3</source>
-        <extracomment>The best choice, then the next best when it is within a point: "Hold 5, 5, 5 and roll: 241.3. Holding 5, 5: 240.9".</extracomment>
-        <translation>%1. %2: %3</translation>
-    </message>
-    <message>
-        <source>Final total: %1</source>
-        <translation>Endsumme: %1</translation>
-    </message>
-    <message>
-        <source>Total so far: %1</source>
-        <translation>Bisherige Summe: %1</translation>
-    </message>
-    <message>
-        <source>Perfect play from the first roll: %1</source>
-        <translation>Perfektes Spiel ab dem ersten Wurf: %1</translation>
-    </message>
-    <message>
-        <source>cost %1.</source>
-        <extracomment>What a choice cost in expected points: "cost 0.0".</extracomment>
-        <translation>Kosten %1.</translation>
-    </message>
-    <message>
-        <source>cost %1; best: %2.</source>
-        <extracomment>"cost 1.4; best: Hold 6, 6 and roll."</extracomment>
-        <translation>Kosten %1; am besten: %2.</translation>
-    </message>
-    <message>
-        <source>Rolled %1.</source>
-        <extracomment>The faces of the five dice as they fell: "Rolled 2, 5, 6, 5, 2."</extracomment>
-        <translation>Gewürfelt: %1.</translation>
-    </message>
-    <message>
-        <source>Held none: %1</source>
-        <extracomment>The faces held for the next roll and what that cost: "Held 6, 6: cost 0.0."</extracomment>
-        <translation>Keinen gehalten: %1</translation>
-    </message>
-    <message>
-        <source>Held %1: %2</source>
-        <translation>Gehalten %1: %2</translation>
-    </message>
-    <message>
-        <source>Scored %1: %2</source>
-        <extracomment>The category scored and what that choice cost: "Scored Chance: cost 0.0."</extracomment>
-        <translation>%1 gewertet: %2</translation>
-    </message>
-    <message>
-        <source>Turn %1</source>
-        <translation>Zug %1</translation>
-    </message>
-    <message>
-        <source>Cost of your choices: %1</source>
-        <extracomment>The expected points the player's choices cost against perfect play.</extracomment>
-        <translation>Kosten deiner Entscheidungen: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Coach</name>
+    <message>
+        <source>Scoring %1 now</source>
+        <translation>Anotar %1 ahora</translation>
+    </message>
+    <message>
+        <source>Scoring %1</source>
+        <translation>Anotar %1</translation>
+    </message>
+    <message>
+        <source>Holding none</source>
+        <translation>No retener ninguno</translation>
+    </message>
+    <message>
+        <source>Holding all five</source>
+        <translation>Retener los cinco</translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>Retener %1</translation>
+    </message>
+    <message>
+        <source>%1.%2</source>
+        <extracomment>An expected number of points to a tenth: &quot;241.3&quot;.</extracomment>
+        <translation>%1,%2</translation>
+    </message>
+    <message>
+        <source>Score %1 now</source>
+        <extracomment>With rolls left: scoring now beats rolling again.</extracomment>
+        <translation>Anota %1 ahora</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>Anota %1</translation>
+    </message>
+    <message>
+        <source>Roll all five dice</source>
+        <translation>Tira los cinco dados</translation>
+    </message>
+    <message>
+        <source>Hold all five dice and roll</source>
+        <translation>Retén los cinco dados y tira</translation>
+    </message>
+    <message>
+        <source>Hold %1 and roll</source>
+        <extracomment>The faces of the dice to hold: &quot;Hold 5, 5, 5 and roll&quot;.</extracomment>
+        <translation>Retén %1 y tira</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A choice and the expected final total it leads to: &quot;Hold 5, 5, 5 and roll: 241.3&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3</source>
+        <extracomment>The best choice, then the next best when it is within a point: &quot;Hold 5, 5, 5 and roll: 241.3. Holding 5, 5: 240.9&quot;.</extracomment>
+        <translation>%1. %2: %3</translation>
+    </message>
+    <message>
+        <source>Final total: %1</source>
+        <translation>Total final: %1</translation>
+    </message>
+    <message>
+        <source>Total so far: %1</source>
+        <translation>Total hasta ahora: %1</translation>
+    </message>
+    <message>
+        <source>Perfect play from the first roll: %1</source>
+        <translation>Juego perfecto desde la primera tirada: %1</translation>
+    </message>
+    <message>
+        <source>cost %1.</source>
+        <extracomment>What a choice cost in expected points: &quot;cost 0.0&quot;.</extracomment>
+        <translation>coste %1.</translation>
+    </message>
+    <message>
+        <source>cost %1; best: %2.</source>
+        <extracomment>&quot;cost 1.4; best: Hold 6, 6 and roll.&quot;</extracomment>
+        <translation>coste %1; lo mejor: %2.</translation>
+    </message>
+    <message>
+        <source>Rolled %1.</source>
+        <extracomment>The faces of the five dice as they fell: &quot;Rolled 2, 5, 6, 5, 2.&quot;</extracomment>
+        <translation>Tirada: %1.</translation>
+    </message>
+    <message>
+        <source>Held none: %1</source>
+        <extracomment>The faces held for the next roll and what that cost: &quot;Held 6, 6: cost 0.0.&quot;</extracomment>
+        <translation>Ninguno retenido: %1</translation>
+    </message>
+    <message>
+        <source>Held %1: %2</source>
+        <translation>Retenidos %1: %2</translation>
+    </message>
+    <message>
+        <source>Scored %1: %2</source>
+        <extracomment>The category scored and what that choice cost: &quot;Scored Chance: cost 0.0.&quot;</extracomment>
+        <translation>Anotado en %1: %2</translation>
+    </message>
+    <message>
+        <source>Turn %1</source>
+        <translation>Turno %1</translation>
+    </message>
+    <message>
+        <source>Cost of your choices: %1</source>
+        <extracomment>The expected points the player&apos;s choices cost against perfect play.</extracomment>
+        <translation>Coste de tus decisiones: %1</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Guest</source>
@@ -34,22 +144,22 @@
     </message>
     <message>
         <source>Die %1</source>
-        <extracomment>A die by its place, 1 to 5 from the left: "Die 3".</extracomment>
+        <extracomment>A die by its place, 1 to 5 from the left: &quot;Die 3&quot;.</extracomment>
         <translation>Dado %1</translation>
     </message>
     <message>
         <source>Die %1: %2</source>
-        <extracomment>A die and its face: "Die 3: five".</extracomment>
+        <extracomment>A die and its face: &quot;Die 3: five&quot;.</extracomment>
         <translation>Dado %1: %2</translation>
     </message>
     <message>
         <source>%1, held</source>
-        <extracomment>A die held by its lamp: "Die 3: five, held".</extracomment>
+        <extracomment>A die held by its lamp: &quot;Die 3: five, held&quot;.</extracomment>
         <translation>%1, retenido</translation>
     </message>
     <message>
         <source>%1, free</source>
-        <extracomment>A die free to roll: "Die 3: five, free".</extracomment>
+        <extracomment>A die free to roll: &quot;Die 3: five, free&quot;.</extracomment>
         <translation>%1, libre</translation>
     </message>
     <message>
@@ -69,17 +179,17 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A category scored and closed: "Full House: 25". %1 is its name, %2 its score.</extracomment>
+        <extracomment>A category scored and closed: &quot;Full House: 25&quot;. %1 is its name, %2 its score.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 score: %2</source>
-        <extracomment>A category's score as a screen reader reads it: "Full House score: 25".</extracomment>
+        <extracomment>A category&apos;s score as a screen reader reads it: &quot;Full House score: 25&quot;.</extracomment>
         <translation>%1, puntos: %2</translation>
     </message>
     <message>
         <source>Sub total: %1</source>
-        <extracomment>The totals beside the card, with their sums: "Sub total: 63".</extracomment>
+        <extracomment>The totals beside the card, with their sums: &quot;Sub total: 63&quot;.</extracomment>
         <translation>Subtotal: %1</translation>
     </message>
     <message>
@@ -105,16 +215,8 @@
     </message>
     <message>
         <source>Rolled %1.</source>
-        <extracomment>The faces of the five dice, as "2, 5, 6, 5, 2".</extracomment>
+        <extracomment>The faces of the five dice, as &quot;2, 5, 6, 5 and 2&quot;.</extracomment>
         <translation>Dados: %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Held: dice %1.</source>
-        <extracomment>The dice held, by their places: "Held: dice 1 and 5." (one: "Held: die 1.").</extracomment>
-        <translation>
-            <numerusform>Retenido: dado %1.</numerusform>
-            <numerusform>Retenidos: dados %1.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Roll %1 of 3, no rolls left.</source>
@@ -136,7 +238,7 @@
     </message>
     <message>
         <source>Bonus %1 earned.</source>
-        <extracomment>The bonus that the upper sub total has just earned: "Bonus 35 earned."</extracomment>
+        <extracomment>The bonus that the upper sub total has just earned: &quot;Bonus 35 earned.&quot;</extracomment>
         <translation>Bono de %1 conseguido.</translation>
     </message>
     <message>
@@ -146,19 +248,20 @@
     </message>
     <message>
         <source>Your score of %1 is worthy of the Pipquin hall of fame.  Please enter your name.</source>
-        <translation>Con %1 puntos entras en el salón de la fama de Pipquin.  Escribe tu nombre.</translation>
+        <extracomment>The name prompt; %1 is the final total.</extracomment>
+        <translation>Con %1 puntos entras en el salón de la fama de Pipquin.  Escribe tu&#xa0;nombre.</translation>
     </message>
     <message>
         <source>%1 - New Hi Score!!!</source>
-        <extracomment>The name prompt's title; %1 is the game's name.</extracomment>
+        <extracomment>The name prompt&apos;s title; %1 is the game&apos;s name.</extracomment>
         <translation>%1 - ¡¡¡Nuevo récord!!!</translation>
     </message>
     <message>
-        <source>Your score was not high enough to rank in the top 10 Pipquin hall of fame<byte value="xd" />
-<byte value="xd" />
+        <source>Your score was not high enough to rank in the top 10 Pipquin hall of fame<byte value="xd"/>
+<byte value="xd"/>
 Better luck next time</source>
-        <translation>Tu puntuación no basta para entrar en el top 10 del salón de la fama de Pipquin<byte value="xd" />
-<byte value="xd" />
+        <translation>Tu puntuación no basta para entrar en el top&#xa0;10 del salón de la fama de Pipquin<byte value="xd"/>
+<byte value="xd"/>
 Más suerte la próxima vez</translation>
     </message>
     <message>
@@ -235,10 +338,12 @@ Más suerte la próxima vez</translation>
     </message>
     <message>
         <source>Low Straight</source>
+        <extracomment>A caption on the card, 73 pixels wide at 96 dpi; heard under a name of its own.</extracomment>
         <translation>Escalera de 4</translation>
     </message>
     <message>
         <source>High Straight</source>
+        <extracomment>A caption on the card, 69 pixels wide at 96 dpi; heard under a name of its own.</extracomment>
         <translation>Escalera de 5</translation>
     </message>
     <message>
@@ -248,12 +353,12 @@ Más suerte la próxima vez</translation>
     </message>
     <message>
         <source>Pipquin !!</source>
-        <extracomment>Five of a kind, under the game's name: keep "Pipquin !!" (53 pixels wide at 96 dpi).</extracomment>
+        <extracomment>Five of a kind, under the game&apos;s name: keep &quot;Pipquin !!&quot; (53 pixels wide at 96 dpi).</extracomment>
         <translation>Pipquin !!</translation>
     </message>
     <message>
         <source>Top Scorecard + Bottom Scorecard</source>
-        <extracomment>A caption under the card, 173 pixels wide at 96 dpi: the two frames' captions added up.</extracomment>
+        <extracomment>A caption under the card, 173 pixels wide at 96 dpi: the two frames&apos; captions added up.</extracomment>
         <translation>Parte superior + Parte inferior</translation>
     </message>
     <message>
@@ -274,12 +379,12 @@ Más suerte la próxima vez</translation>
     </message>
     <message>
         <source>%1  v%2.%3.%4</source>
-        <extracomment>The window title: the game's name and its version.</extracomment>
+        <extracomment>The window title: the game&apos;s name and its version.</extracomment>
         <translation>%1  v%2.%3.%4</translation>
     </message>
     <message numerus="yes">
         <source>%1 scored %n.</source>
-        <extracomment>A category and the points it scored: "Twos scored 6."</extracomment>
+        <extracomment>A category and the points it scored: &quot;Twos scored 6.&quot;</extracomment>
         <translation>
             <numerusform>%1: %n punto anotado.</numerusform>
             <numerusform>%1: %n puntos anotados.</numerusform>
@@ -366,17 +471,17 @@ Más suerte la próxima vez</translation>
     </message>
     <message>
         <source>%1: %2 so far, open</source>
-        <extracomment>Five of a kind, scored before and open again, while no dice are on the table: "Five of a kind: 50 so far, open".</extracomment>
+        <extracomment>Five of a kind, scored before and open again, while no dice are on the table: &quot;Five of a kind: 50 so far, open&quot;.</extracomment>
         <translation>%1: %2 hasta ahora, disponible</translation>
     </message>
     <message>
         <source>%1: open</source>
-        <extracomment>An open category while no dice are on the table: "Full House: open".</extracomment>
+        <extracomment>An open category while no dice are on the table: &quot;Full House: open&quot;.</extracomment>
         <translation>%1: disponible</translation>
     </message>
     <message>
         <source>%1: %2 so far, open, scores %3 more now and stays open</source>
-        <extracomment>Five of a kind scored before, with five of a kind on the table: "Five of a kind: 50 so far, open, scores 150 more now and stays open".</extracomment>
+        <extracomment>Five of a kind scored before, with five of a kind on the table: &quot;Five of a kind: 50 so far, open, scores 150 more now and stays open&quot;.</extracomment>
         <translation>%1: %2 hasta ahora, disponible, suma %3 más ahora y sigue disponible</translation>
     </message>
     <message>
@@ -386,7 +491,7 @@ Más suerte la próxima vez</translation>
     </message>
     <message>
         <source>%1: open, scores %2 now and stays open</source>
-        <extracomment>Five of a kind, never scored, with five of a kind on the table: "Five of a kind: open, scores 50 now and stays open".</extracomment>
+        <extracomment>Five of a kind, never scored, with five of a kind on the table: &quot;Five of a kind: open, scores 50 now and stays open&quot;.</extracomment>
         <translation>%1: disponible, vale %2 ahora y sigue disponible</translation>
     </message>
     <message>
@@ -396,7 +501,7 @@ Más suerte la próxima vez</translation>
     </message>
     <message>
         <source>%1: %2 so far, open, adds nothing now and closes</source>
-        <extracomment>Five of a kind scored before, without five of a kind on the table: "Five of a kind: 50 so far, open, adds nothing now and closes".</extracomment>
+        <extracomment>Five of a kind scored before, without five of a kind on the table: &quot;Five of a kind: 50 so far, open, adds nothing now and closes&quot;.</extracomment>
         <translation>%1: %2 hasta ahora, disponible, ahora no suma nada y se cierra</translation>
     </message>
     <message>
@@ -406,39 +511,31 @@ Más suerte la próxima vez</translation>
     </message>
     <message>
         <source>%1: open, scores %2 now</source>
-        <extracomment>An open category and what scoring it would give with the dice on the table: "Full House: open, scores 25 now".</extracomment>
+        <extracomment>An open category and what scoring it would give with the dice on the table: &quot;Full House: open, scores 25 now&quot;.</extracomment>
         <translation>%1: disponible, vale %2 ahora</translation>
     </message>
     <message>
         <source>%1, %2.</source>
-        <extracomment>A category scored and closed, as the card is read out: "Full House, 25."</extracomment>
+        <extracomment>A category scored and closed, as the card is read out: &quot;Full House, 25.&quot;</extracomment>
         <translation>%1, %2.</translation>
     </message>
     <message>
         <source>%1, %2 so far, open.</source>
-        <extracomment>Five of a kind, scored before and open again, as the card is read out: "Five of a kind, 50 so far, open."</extracomment>
+        <extracomment>Five of a kind, scored before and open again, as the card is read out: &quot;Five of a kind, 50 so far, open.&quot;</extracomment>
         <translation>%1, %2 hasta ahora, disponible.</translation>
     </message>
     <message>
         <source>%1, open.</source>
-        <extracomment>An open category as the card is read out: "Full House, open."</extracomment>
+        <extracomment>An open category as the card is read out: &quot;Full House, open.&quot;</extracomment>
         <translation>%1, disponible.</translation>
     </message>
     <message>
         <source>No rolls left</source>
         <translation>No quedan tiradas</translation>
     </message>
-    <message>
-        <source>open, scores %1 now</source>
-        <translation>disponible, vale %1 ahora</translation>
-    </message>
-    <message>
-        <source>open</source>
-        <translation>disponible</translation>
-    </message>
     <message numerus="yes">
         <source>Dice %1 held.</source>
-        <extracomment>The dice held, by their places: "Dice 1, 5 held." (one: "Die 1 held."). Spoken: no colon, a voice would say it.</extracomment>
+        <extracomment>The dice held, by their places: &quot;Dice 1 and 5 held.&quot; (one: &quot;Die 1 held.&quot;). Spoken: no colon, a voice would say it.</extracomment>
         <translation>
             <numerusform>Dado %1 retenido.</numerusform>
             <numerusform>Dados %1 retenidos.</numerusform>
@@ -446,12 +543,12 @@ Más suerte la próxima vez</translation>
     </message>
     <message>
         <source>%1, New Hi Score</source>
-        <extracomment>The name prompt's title as a screen reader says it: no dash and no "!!!", a voice would say them.</extracomment>
+        <extracomment>The name prompt&apos;s title as a screen reader says it: no dash and no &quot;!!!&quot;, a voice would say them.</extracomment>
         <translation>%1, nuevo récord</translation>
     </message>
     <message>
         <source>%1, version %2.%3.%4</source>
-        <extracomment>The window's name as a screen reader says it: "v1.0.0" is read "v1 .0 .0".</extracomment>
+        <extracomment>The window&apos;s name as a screen reader says it: &quot;v1.0.0&quot; is read &quot;v1 .0 .0&quot;.</extracomment>
         <translation>%1, versión %2.%3.%4</translation>
     </message>
 </context>
@@ -467,10 +564,11 @@ Más suerte la próxima vez</translation>
     </message>
     <message>
         <source>Look out for more free games from the makers of Pipquin.</source>
-        <translation>Estate atento a más juegos gratis de los creadores de Pipquin.</translation>
+        <translation>Estate atento a más juegos gratis de los creadores de&#xa0;Pipquin.</translation>
     </message>
     <message>
         <source>%1 - Top Ten Hall of Fame</source>
+        <extracomment>The window&apos;s title; %1 is the game&apos;s name. It must fit the window&apos;s title bar.</extracomment>
         <translation>%1 - Salón de la fama</translation>
     </message>
     <message>
@@ -480,7 +578,7 @@ Más suerte la próxima vez</translation>
     </message>
     <message>
         <source>%1, your new entry</source>
-        <extracomment>The row of the entry just made: "Rank 8: Orca, 103, your new entry".</extracomment>
+        <extracomment>The row of the entry just made: &quot;Rank 8: Orca, 103, your new entry&quot;.</extracomment>
         <translation>%1, tu nuevo puesto</translation>
     </message>
     <message>
@@ -493,11 +591,11 @@ Más suerte la próxima vez</translation>
     </message>
     <message>
         <source>Are you sure you want to reset the top ten Pipquin hall of fame?</source>
-        <translation>¿Seguro que quieres restablecer el top 10 del salón de la fama de Pipquin?</translation>
+        <translation>¿Seguro que quieres restablecer el top&#xa0;10 del salón de la fama de&#xa0;Pipquin?</translation>
     </message>
     <message>
         <source>%1, Top Ten Hall of Fame</source>
-        <extracomment>The window's name as a screen reader says it: no dash, a voice would say it.</extracomment>
+        <extracomment>The window&apos;s name as a screen reader says it: no dash, a voice would say it.</extracomment>
         <translation>%1, Salón de la fama de los diez mejores</translation>
     </message>
 </context>
@@ -531,7 +629,7 @@ Más suerte la próxima vez</translation>
     </message>
     <message>
         <source>R or Space</source>
-        <extracomment>The game reads the letter R whatever the language: keep "R".</extracomment>
+        <extracomment>The game reads the letter R whatever the language: keep &quot;R&quot;.</extracomment>
         <translation>R o Espacio</translation>
     </message>
     <message>
@@ -569,7 +667,7 @@ Más suerte la próxima vez</translation>
     </message>
     <message>
         <source>tell the turn: the dice, which are held, the rolls left</source>
-        <translation>decir el turno: los dados, los retenidos y las tiradas que quedan</translation>
+        <translation>decir el turno: los dados, los retenidos y las tiradas que&#xa0;quedan</translation>
     </message>
     <message>
         <source>T</source>
@@ -585,7 +683,7 @@ Más suerte la próxima vez</translation>
         <translation>Tab</translation>
     </message>
     <message>
-        <source>reach "New Game", "Hi Scores", "About" and "Exit"; Space or Enter presses the one in focus</source>
+        <source>reach &quot;New Game&quot;, &quot;Hi Scores&quot;, &quot;About&quot; and &quot;Exit&quot;; Space or Enter presses the one in focus</source>
         <translation>llegar a «Otra partida», «Récords», «Acerca de» y «Salir»; Espacio o Intro pulsa el que tiene el foco</translation>
     </message>
     <message>
@@ -618,7 +716,7 @@ Más suerte la próxima vez</translation>
         <translation>V</translation>
     </message>
     <message>
-        <source>review the game: each turn's choices and what they cost</source>
+        <source>review the game: each turn&apos;s choices and what they cost</source>
         <translation>repaso de la partida: las decisiones de cada turno y lo que costaron</translation>
     </message>
     <message>
@@ -663,7 +761,7 @@ Más suerte la próxima vez</translation>
     <name>KeysWindow</name>
     <message>
         <source>%1 - Keys</source>
-        <extracomment>The window's title; %1 is the game's name.</extracomment>
+        <extracomment>The window&apos;s title; %1 is the game&apos;s name.</extracomment>
         <translation>%1 - Teclas</translation>
     </message>
     <message>
@@ -672,118 +770,8 @@ Más suerte la próxima vez</translation>
     </message>
     <message>
         <source>%1, Keys</source>
-        <extracomment>The window's name as a screen reader says it: no dash, a voice would say it.</extracomment>
+        <extracomment>The window&apos;s name as a screen reader says it: no dash, a voice would say it.</extracomment>
         <translation>%1, Teclas</translation>
-    </message>
-</context>
-<context>
-    <name>Coach</name>
-    <message>
-        <source>Scoring %1 now</source>
-        <translation>Anotar %1 ahora</translation>
-    </message>
-    <message>
-        <source>Scoring %1</source>
-        <translation>Anotar %1</translation>
-    </message>
-    <message>
-        <source>Holding none</source>
-        <translation>No retener ninguno</translation>
-    </message>
-    <message>
-        <source>Holding all five</source>
-        <translation>Retener los cinco</translation>
-    </message>
-    <message>
-        <source>Holding %1</source>
-        <translation>Retener %1</translation>
-    </message>
-    <message>
-        <source>%1.%2</source>
-        <extracomment>An expected number of points to a tenth: "241.3".</extracomment>
-        <translation>%1,%2</translation>
-    </message>
-    <message>
-        <source>Score %1 now</source>
-        <extracomment>With rolls left: scoring now beats rolling again.</extracomment>
-        <translation>Anota %1 ahora</translation>
-    </message>
-    <message>
-        <source>Score %1</source>
-        <translation>Anota %1</translation>
-    </message>
-    <message>
-        <source>Roll all five dice</source>
-        <translation>Tira los cinco dados</translation>
-    </message>
-    <message>
-        <source>Hold all five dice and roll</source>
-        <translation>Retén los cinco dados y tira</translation>
-    </message>
-    <message>
-        <source>Hold %1 and roll</source>
-        <extracomment>The faces of the dice to hold: "Hold 5, 5, 5 and roll".</extracomment>
-        <translation>Retén %1 y tira</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>A choice and the expected final total it leads to: "Hold 5, 5, 5 and roll: 241.3".</extracomment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1. %2: %3</source>
-        <extracomment>The best choice, then the next best when it is within a point: "Hold 5, 5, 5 and roll: 241.3. Holding 5, 5: 240.9".</extracomment>
-        <translation>%1. %2: %3</translation>
-    </message>
-    <message>
-        <source>Final total: %1</source>
-        <translation>Total final: %1</translation>
-    </message>
-    <message>
-        <source>Total so far: %1</source>
-        <translation>Total hasta ahora: %1</translation>
-    </message>
-    <message>
-        <source>Perfect play from the first roll: %1</source>
-        <translation>Juego perfecto desde la primera tirada: %1</translation>
-    </message>
-    <message>
-        <source>cost %1.</source>
-        <extracomment>What a choice cost in expected points: "cost 0.0".</extracomment>
-        <translation>coste %1.</translation>
-    </message>
-    <message>
-        <source>cost %1; best: %2.</source>
-        <extracomment>"cost 1.4; best: Hold 6, 6 and roll."</extracomment>
-        <translation>coste %1; lo mejor: %2.</translation>
-    </message>
-    <message>
-        <source>Rolled %1.</source>
-        <extracomment>The faces of the five dice as they fell: "Rolled 2, 5, 6, 5, 2."</extracomment>
-        <translation>Tirada: %1.</translation>
-    </message>
-    <message>
-        <source>Held none: %1</source>
-        <extracomment>The faces held for the next roll and what that cost: "Held 6, 6: cost 0.0."</extracomment>
-        <translation>Ninguno retenido: %1</translation>
-    </message>
-    <message>
-        <source>Held %1: %2</source>
-        <translation>Retenidos %1: %2</translation>
-    </message>
-    <message>
-        <source>Scored %1: %2</source>
-        <extracomment>The category scored and what that choice cost: "Scored Chance: cost 0.0."</extracomment>
-        <translation>Anotado en %1: %2</translation>
-    </message>
-    <message>
-        <source>Turn %1</source>
-        <translation>Turno %1</translation>
-    </message>
-    <message>
-        <source>Cost of your choices: %1</source>
-        <extracomment>The expected points the player's choices cost against perfect play.</extracomment>
-        <translation>Coste de tus decisiones: %1</translation>
     </message>
 </context>
 <context>

@@ -343,3 +343,12 @@ void Form1::TellCategoryFocus()
     QAccessibleEvent event(lblDesc[k], QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
 }
+
+// The hint names categories by their whole names, as they are heard.
+QStringList Form1::CategoryNames() const
+{
+    QStringList names;
+    for (int k = 0; k < Category::Count; ++k)
+        names << categoryName(k);
+    return names;
+}

@@ -78,14 +78,6 @@ quint16 Form1::ClosedCategories() const
     return closed;
 }
 
-QStringList Form1::CategoryNames() const
-{
-    QStringList names;
-    for (int k = 0; k < Category::Count; ++k)
-        names << (k == Category::Pipquin ? tr("Five of a kind") : lblDesc[k]->caption());
-    return names;
-}
-
 void Form1::RecordTurn()
 {
     m_history.startTurn(PerfectPlay::Position::FromSlots(ClosedCategories()));
