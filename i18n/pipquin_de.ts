@@ -756,6 +756,18 @@ Viel Glück beim nächsten Mal</translation>
         <extracomment>One row of the keys window as a screen reader reads it: the keys, what they do. No colon: a voice would say it.</extracomment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>tell the card, each category with its score, or that it is open</source>
+        <translation>den Block ansagen, jede Kategorie mit ihren Punkten oder dass sie offen ist</translation>
+    </message>
+    <message>
+        <source>hint, what perfect play would do now, and the final total it expects</source>
+        <translation>Tipp, was perfektes Spiel jetzt täte, und die Endsumme, die es erwartet</translation>
+    </message>
+    <message>
+        <source>review the game, each turn&apos;s choices and what they cost</source>
+        <translation>Rückblick auf das Spiel, die Entscheidungen jedes Zugs und was sie gekostet haben</translation>
+    </message>
 </context>
 <context>
     <name>KeysWindow</name>

@@ -756,6 +756,18 @@ Más suerte la próxima vez</translation>
         <extracomment>One row of the keys window as a screen reader reads it: the keys, what they do. No colon: a voice would say it.</extracomment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>tell the card, each category with its score, or that it is open</source>
+        <translation>decir la hoja, cada categoría con su puntuación, o si sigue disponible</translation>
+    </message>
+    <message>
+        <source>hint, what perfect play would do now, and the final total it expects</source>
+        <translation>consejo, lo que haría el juego perfecto ahora y el total final que espera</translation>
+    </message>
+    <message>
+        <source>review the game, each turn&apos;s choices and what they cost</source>
+        <translation>repaso de la partida, las decisiones de cada turno y lo que costaron</translation>
+    </message>
 </context>
 <context>
     <name>KeysWindow</name>

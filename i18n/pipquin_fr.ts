@@ -756,6 +756,18 @@ Bonne chance pour la prochaine fois</translation>
         <extracomment>One row of the keys window as a screen reader reads it: the keys, what they do. No colon: a voice would say it.</extracomment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>tell the card, each category with its score, or that it is open</source>
+        <translation>annoncer la feuille, chaque catégorie avec ses points, ou si elle est encore à jouer</translation>
+    </message>
+    <message>
+        <source>hint, what perfect play would do now, and the final total it expects</source>
+        <translation>conseil, ce que ferait le jeu parfait maintenant, et le total final qu’il attend</translation>
+    </message>
+    <message>
+        <source>review the game, each turn&apos;s choices and what they cost</source>
+        <translation>bilan de la partie, les choix de chaque tour et ce qu’ils ont coûté</translation>
+    </message>
 </context>
 <context>
     <name>KeysWindow</name>

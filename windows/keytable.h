@@ -88,14 +88,21 @@ inline constexpr std::array<Row, 12> Table = {{
     //: The game reads the letter C whatever the language: keep it.
     {QT_TRANSLATE_NOOP("Keys", "C"),
      QT_TRANSLATE_NOOP("Keys", "tell the card: each category with its score, or that it is open"),
-     {{{Qt::Key_C, Action::TellCard}}}},
+     {{{Qt::Key_C, Action::TellCard}}},
+     nullptr,
+     QT_TRANSLATE_NOOP("Keys", "tell the card, each category with its score, or that it is open")},
     {QT_TRANSLATE_NOOP("Keys", "H"),
      QT_TRANSLATE_NOOP("Keys", "hint: what perfect play would do now, and the final total it "
                                "expects"),
-     {{{Qt::Key_H, Action::Hint}}}},
+     {{{Qt::Key_H, Action::Hint}}},
+     nullptr,
+     QT_TRANSLATE_NOOP("Keys", "hint, what perfect play would do now, and the final total it "
+                               "expects")},
     {QT_TRANSLATE_NOOP("Keys", "V"),
      QT_TRANSLATE_NOOP("Keys", "review the game: each turn's choices and what they cost"),
-     {{{Qt::Key_V, Action::Review}}}},
+     {{{Qt::Key_V, Action::Review}}},
+     nullptr,
+     QT_TRANSLATE_NOOP("Keys", "review the game, each turn's choices and what they cost")},
     {QT_TRANSLATE_NOOP("Keys", "Tab"),
      QT_TRANSLATE_NOOP("Keys", "reach \"New Game\", \"Hi Scores\", \"About\" and \"Exit\"; Space "
                                "or Enter presses the one in focus"),
