@@ -110,7 +110,7 @@ mounted() {
         mount --rbind /dev "$root/dev"
         mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
         mount --bind "$archives" "$root/var/cache/apt/archives"
-        exec "$@"' - "$1" "$cache/archives" "${@:2}"
+        "$@"' - "$1" "$cache/archives" "${@:2}"
 }
 
 # in_chroot <chroot> <command>...: the command inside it, as root, in a clean environment.
