@@ -181,12 +181,13 @@ for line in "${sources[@]}"; do
 done
 logged piuparts piuparts --basetgz="$minbase" --distribution=$suite --mirror="$main_mirror main" \
     "${piuparts_repos[@]}" "$deb"
-grep -E '^[0-9:]+s (INFO|PASS):.*(PASS|[Pp]urg)' "$out/logs/piuparts.log" | tail -n 3 || true
+grep -F 'PASS:' "$out/logs/piuparts.log" || true
 
 step "autopkgtest${e2e:+ (end-to-end tests $e2e)}"
 new_chroot "$buildd"
 status=0
-mounted "$chroot" autopkgtest --output-dir "$out/autopkgtest" \
+# The tarball has no package lists.
+mounted "$chroot" autopkgtest --output-dir "$out/autopkgtest" --setup-commands "apt-get -q update" \
     --copy "$out/check:/tmp/pipquin-packages" --env PIPQUIN_E2E_PACKAGE_DIR=/tmp/pipquin-packages \
     ${e2e:+--env "PIPQUIN_E2E_TESTS=$e2e"} \
     "$out"/check/*.deb "$dsc" -- chroot "$chroot" >"$out/logs/autopkgtest.log" 2>&1 || status=$?
