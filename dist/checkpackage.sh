@@ -187,7 +187,8 @@ step "autopkgtest${e2e:+ (end-to-end tests $e2e)}"
 new_chroot "$buildd"
 status=0
 # The tarball has no package lists.
-mounted "$chroot" autopkgtest --output-dir "$out/autopkgtest" --setup-commands "apt-get -q update" \
+mounted "$chroot" autopkgtest --output-dir "$out/autopkgtest" \
+    --setup-commands "apt-get -q -o Acquire::Languages=none update" \
     --copy "$out/check:/tmp/pipquin-packages" --env PIPQUIN_E2E_PACKAGE_DIR=/tmp/pipquin-packages \
     ${e2e:+--env "PIPQUIN_E2E_TESTS=$e2e"} \
     "$out"/check/*.deb "$dsc" -- chroot "$chroot" >"$out/logs/autopkgtest.log" 2>&1 || status=$?

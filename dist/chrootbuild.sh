@@ -8,7 +8,7 @@
 set -euo pipefail
 dsc=$1 dir=$2 profile=$3 jobs=$4
 
-apt-get -q update
+apt-get -q -o Acquire::Languages=none update
 apt-get -q -y -o APT::Install-Recommends=false build-dep ${profile:+-P "$profile"} "$dsc"
 useradd --system --no-create-home --home-dir /nonexistent builder
 dpkg-source -x "$dsc" "$dir"
