@@ -70,7 +70,8 @@ grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" 
 grep -qF "<release version=\"$version\" date=\"$date\"/>" "$metainfo" ||
     fail "$metainfo: its release is not version $version of $date"
 # Started by its full path, wherever the game was installed to.
-grep -qx "Exec=/.*/$bindir/pipquin" "$desktop" || fail "$desktop: Exec is not the full path of the game"
+grep -qx "Exec=/.*/$bindir/pipquin" "$desktop" ||
+    fail "$desktop: Exec is not the full path of the game"
 
 # In each language the game speaks: its name, what it is and what it does.
 for lang in de es fr; do

@@ -29,8 +29,8 @@ tree() {
     rm -rf "$work/tree" "$work/out"
     mkdir -p "$work/tree/dist" "$work/tree/debian"
     cp "$makedeb" "$work/tree/dist/makedeb.sh"
-    printf 'pipquin (1.0.0) unstable; urgency=medium\n\n  * A release.\n\n -- A <a@example.org>  Tue, 15 Dec 2026 12:00:00 +0000\n' \
-        >"$work/tree/debian/changelog"
+    printf '%s\n' 'pipquin (1.0.0) unstable; urgency=medium' '' '  * A release.' '' \
+        ' -- A <a@example.org>  Tue, 15 Dec 2026 12:00:00 +0000' >"$work/tree/debian/changelog"
 }
 
 tree

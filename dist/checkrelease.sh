@@ -10,7 +10,13 @@ date=$(dpkg-parsechangelog -l "$1" -S Date) || exit 1
 day=$(LC_ALL=C date -d "$(awk '{ print $2, $3, $4 }' <<<"$date")" +%F) || exit 1
 status=0
 # The build's version is the upstream part, without a Debian revision.
-[ "${version%-*}" = "$2" ] || { echo "FAIL: dpkg reads version $version, the build has $2" >&2; status=1; }
-[ "$day" = "$3" ] || { echo "FAIL: dpkg reads the date $date ($day), the build has $3" >&2; status=1; }
+if [ "${version%-*}" != "$2" ]; then
+    echo "FAIL: dpkg reads version $version, the build has $2" >&2
+    status=1
+fi
+if [ "$day" != "$3" ]; then
+    echo "FAIL: dpkg reads the date $date ($day), the build has $3" >&2
+    status=1
+fi
 [ $status = 1 ] || echo "the build's release is dpkg's: $version of $day"
 exit $status

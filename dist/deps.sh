@@ -35,7 +35,8 @@ nocheck)
     needs=$(fields debian/control '^Package:' Depends Recommends)
     ;;
 "")
-    needs="$(fields debian/control '^Package:' Depends Recommends), $(fields debian/tests/control '^Tests:' Depends)"
+    needs="$(fields debian/control '^Package:' Depends Recommends)"
+    needs+=", $(fields debian/tests/control '^Tests:' Depends)"
     ;;
 check-package)
     needs=$check_tools

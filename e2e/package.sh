@@ -26,7 +26,8 @@ built_package() {
 if [ -n "${PIPQUIN_E2E_INSTALLED_GAME:-}" ]; then
     root=
     version=$(dpkg-query -W -f '${Version}' pipquin) || fail "the package pipquin is not installed"
-    [ "$version" = "$PIPQUIN_VERSION" ] || fail "the installed package is $version, not $PIPQUIN_VERSION"
+    [ "$version" = "$PIPQUIN_VERSION" ] ||
+        fail "the installed package is $version, not $PIPQUIN_VERSION"
     if [ -n "${PIPQUIN_E2E_PACKAGE_DIR:-}" ]; then
         deb=$(built_package "$PIPQUIN_E2E_PACKAGE_DIR") || exit 1
         lint "${deb%.deb}.changes"
@@ -34,7 +35,7 @@ if [ -n "${PIPQUIN_E2E_INSTALLED_GAME:-}" ]; then
         note "no built packages given: lintian left to whoever built them"
     fi
     files=$(dpkg-query -L pipquin | sed 's|^/\.$|/|')
-    scripts=$(cd /var/lib/dpkg/info && ls pipquin.preinst pipquin.postinst pipquin.prerm pipquin.postrm 2>/dev/null)
+    scripts=$(cd /var/lib/dpkg/info && ls pipquin.{preinst,postinst,prerm,postrm} 2>/dev/null)
 else
     root=$E2E_OUT/unpacked
     rm -rf "$root"
