@@ -88,6 +88,7 @@ cleanup() {
     for dir in "${chroots[@]}"; do rm -rf --one-file-system "$dir"; done
 }
 trap cleanup EXIT
+trap 'exit 130' INT TERM
 
 # new_chroot <tarball>: unpacked into a folder of its own, named by $chroot.
 new_chroot() {
