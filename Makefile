@@ -1,15 +1,17 @@
-# The commands for a fresh Debian 12 machine: `make run`, `make test` and `make deb`.
-# Each installs what is missing first (apt-get, through sudo when not root).
+# The commands for a fresh Debian 12 machine: `make run`, `make test`, `make deb` and
+# `make check-package`. Each installs what is missing first (apt-get, through sudo when not root).
 
 BUILD      := build
 ASAN_BUILD := build-asan
 DEB_BUILD  := build-deb
+CHECK_DIR  := build-check
 JOBS       := $(shell nproc)
 
-# The packages come from debian/control (dist/deps.sh): make run installs what building and
-# running the game needs, make test also what the tests need (the <!nocheck> Build-Depends).
+# The packages come from the package's own files (dist/deps.sh): make run installs what
+# building and running the game needs (debian/control), make test also what the tests need (the
+# <!nocheck> Build-Depends and debian/tests/control).
 
-.PHONY: run test deps deps-run deb build build-asan clean
+.PHONY: run test deps deps-run deps-check deb check-package build build-asan clean
 
 # The game alone: no tests, no screenshot reader, no benchmarks.
 run: deps-run
@@ -17,9 +19,16 @@ run: deps-run
 	cmake --build $(BUILD) -j$(JOBS) --target pipquin
 	./$(BUILD)/pipquin
 
-# The Debian package, built in build-deb/ from a copy of the tracked files.
+# The Debian package, built in build-deb/ from a copy of the tracked files, as a build daemon
+# builds it, without the tests.
 deb: deps-run
 	dist/makedeb.sh $(DEB_BUILD) $(JOBS)
+
+# Debian's proofs, in Debian 12 chroots (as root): the package built from its Build-Depends
+# alone with and without its tests, the two byte-identical, lintian, piuparts and autopkgtest.
+# See docs/packaging.md.
+check-package: deps-check
+	dist/checkpackage.sh $(CHECK_DIR) $(JOBS)
 
 # One thing at a time, each with every core, a test per core. The unit and GUI tests run once,
 # in the sanitizer build, with AddressSanitizer and UBSan watching every case and every warning
@@ -38,6 +47,9 @@ deps:
 
 deps-run:
 	dist/deps.sh nocheck
+
+deps-check:
+	dist/deps.sh check-package
 
 # Configured every time, since make run configures the same folder without the tests.
 $(BUILD)/Makefile: deps
@@ -60,4 +72,4 @@ build-asan: $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(DEB_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(DEB_BUILD) $(CHECK_DIR)

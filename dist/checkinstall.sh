@@ -4,7 +4,8 @@
 # and its metainfo, all under one id, the metainfo naming the build's version; then the desktop
 # file and the metainfo validators, on the installed files, with warnings counted as failures.
 #
-# checkinstall.sh <build folder> <bin folder> <data folder> <man folder> <id> <version> <size>...
+# checkinstall.sh <build folder> <bin folder> <data folder> <man folder> <id> <version> <date>
+#                 <size>...
 set -u -o pipefail
 
 fail() {
@@ -12,9 +13,9 @@ fail() {
     exit 1
 }
 
-[ $# -ge 7 ] || fail "usage: $0 <build> <bindir> <datadir> <mandir> <id> <version> <size>..."
-build=$1 bindir=$2 datadir=$3 mandir=$4 id=$5 version=$6
-shift 6
+[ $# -ge 8 ] || fail "usage: $0 <build> <bindir> <datadir> <mandir> <id> <version> <date> <size>..."
+build=$1 bindir=$2 datadir=$3 mandir=$4 id=$5 version=$6 date=$7
+shift 7
 sizes=("$@")
 
 for tool in identify desktop-file-validate appstreamcli; do
@@ -70,8 +71,11 @@ grep -qxF "Icon=$id" "$desktop" || fail "$desktop: the Icon is not $id"
 grep -qF "<id>$id</id>" "$metainfo" || fail "$metainfo: the id is not $id"
 grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "$metainfo: does not launch $id.desktop"
-grep -qF "<release version=\"$version\" " "$metainfo" ||
-    fail "$metainfo: its release is not version $version"
+grep -qF "<release version=\"$version\" date=\"$date\"/>" "$metainfo" ||
+    fail "$metainfo: its release is not version $version of $date"
+# Started by its full path, wherever the game was installed to.
+grep -qx "Exec=/.*/$bindir/pipquin" "$desktop" ||
+    fail "$desktop: Exec is not the full path of the game"
 
 # In each language the game speaks: its name, what it is and what it does.
 for lang in de es fr; do

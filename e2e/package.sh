@@ -3,45 +3,71 @@
 # PIPQUIN_E2E_PACKAGE_DIR, as make deb built it there), checked by lintian (no error, no
 # warning), unpacked into a folder of its own (nothing is installed), its desktop file, metainfo
 # and manual page checked, and the unpacked game played on Xvfb: a turn, the hall of fame opened
-# and closed, and Exit ending it with status 0.
+# and closed, and Exit ending it with status 0. With PIPQUIN_E2E_INSTALLED_GAME (autopkgtest),
+# the same checks on the package as dpkg installed it, and lintian on the packages only when
+# PIPQUIN_E2E_PACKAGE_DIR names them.
 source "$(dirname "$0")/lib.sh"
 
-root=$E2E_OUT/unpacked
-rm -rf "$root"
-if [ -n "${PIPQUIN_E2E_PACKAGE_DIR:-}" ]; then
-    debs=("$PIPQUIN_E2E_PACKAGE_DIR"/pipquin_"$PIPQUIN_VERSION"_*.deb)
-    [ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] ||
-        fail "not one package pipquin $PIPQUIN_VERSION in $PIPQUIN_E2E_PACKAGE_DIR: ${debs[*]}"
-    deb=${debs[0]}
-    note "the package make deb built: $deb"
-else
-    deb_dir=$E2E_OUT/deb
-    rm -rf "$deb_dir"
-    log=$E2E_OUT/build.log
-    t0=$(now_ms)
-    # Two jobs, as make test's machine has two cores.
-    "$PIPQUIN_SOURCE_DIR/dist/makedeb.sh" "$deb_dir" 2 >"$log" 2>&1 ||
-        { tail -n 40 "$log" >&2; fail "the package did not build (log: $log)"; }
-    deb=$(tail -n1 "$log")
-    [ -f "$deb" ] || fail "no package: $deb"
-    note "built $(basename "$deb") in $((($(now_ms) - t0) / 1000)) s"
-fi
-[ "$(dpkg-deb -f "$deb" Version)" = "$PIPQUIN_VERSION" ] ||
-    fail "the package's version is $(dpkg-deb -f "$deb" Version), not $PIPQUIN_VERSION"
+# lint <.changes>: the tags below a warning are shown for a look, and fail nothing.
+lint() {
+    lintian --fail-on error,warning -I --pedantic "$1" >"$E2E_OUT/lintian.log" 2>&1 ||
+        { cat "$E2E_OUT/lintian.log" >&2; fail "lintian"; }
+    sed 's/^/lintian: /' "$E2E_OUT/lintian.log"
+}
 
-# The tags below a warning are shown for a look, and fail nothing.
-lintian --fail-on error,warning -I --pedantic "${deb%.deb}.changes" >"$E2E_OUT/lintian.log" 2>&1 ||
-    { cat "$E2E_OUT/lintian.log" >&2; fail "lintian"; }
-sed 's/^/lintian: /' "$E2E_OUT/lintian.log"
+# The one package of this version in a folder.
+built_package() {
+    local debs=("$1"/pipquin_"$PIPQUIN_VERSION"_*.deb)
+    [ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] ||
+        fail "not one package pipquin $PIPQUIN_VERSION in $1: ${debs[*]}"
+    echo "${debs[0]}"
+}
+
+if [ -n "${PIPQUIN_E2E_INSTALLED_GAME:-}" ]; then
+    root=
+    version=$(dpkg-query -W -f '${Version}' pipquin) || fail "the package pipquin is not installed"
+    [ "$version" = "$PIPQUIN_VERSION" ] ||
+        fail "the installed package is $version, not $PIPQUIN_VERSION"
+    if [ -n "${PIPQUIN_E2E_PACKAGE_DIR:-}" ]; then
+        deb=$(built_package "$PIPQUIN_E2E_PACKAGE_DIR") || exit 1
+        lint "${deb%.deb}.changes"
+    else
+        note "no built packages given: lintian left to whoever built them"
+    fi
+    files=$(dpkg-query -L pipquin | sed 's|^/\.$|/|')
+    scripts=$(cd /var/lib/dpkg/info && ls pipquin.{preinst,postinst,prerm,postrm} 2>/dev/null)
+else
+    root=$E2E_OUT/unpacked
+    rm -rf "$root"
+    if [ -n "${PIPQUIN_E2E_PACKAGE_DIR:-}" ]; then
+        deb=$(built_package "$PIPQUIN_E2E_PACKAGE_DIR") || exit 1
+        note "the package make deb built: $deb"
+    else
+        deb_dir=$E2E_OUT/deb
+        rm -rf "$deb_dir"
+        log=$E2E_OUT/build.log
+        t0=$(now_ms)
+        # Two jobs, as make test's machine has two cores.
+        "$PIPQUIN_SOURCE_DIR/dist/makedeb.sh" "$deb_dir" 2 >"$log" 2>&1 ||
+            { tail -n 40 "$log" >&2; fail "the package did not build (log: $log)"; }
+        deb=$(tail -n1 "$log")
+        [ -f "$deb" ] || fail "no package: $deb"
+        note "built $(basename "$deb") in $((($(now_ms) - t0) / 1000)) s"
+    fi
+    [ "$(dpkg-deb -f "$deb" Version)" = "$PIPQUIN_VERSION" ] ||
+        fail "the package's version is $(dpkg-deb -f "$deb" Version), not $PIPQUIN_VERSION"
+    lint "${deb%.deb}.changes"
+    files=$(dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./|/|')
+    scripts=$(dpkg-deb -I "$deb" | grep -Ew 'preinst|postinst|prerm|postrm')
+    dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x"
+fi
 
 # A removal leaves the player's settings alone: the package holds nothing outside /usr and has
 # no script of its own to run.
-outside=$(dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -Ev '^\./(usr/.*)?$')
+outside=$(grep -Ev '^/(usr(/.*)?)?$' <<<"$files")
 [ -z "$outside" ] || fail "the package holds files outside /usr: $outside"
-scripts=$(dpkg-deb -I "$deb" | grep -Ew 'preinst|postinst|prerm|postrm')
 [ -z "$scripts" ] || fail "the package has maintainer scripts: $scripts"
 
-dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x"
 id=org.pipquin.Pipquin
 desktop=$root/usr/share/applications/$id.desktop
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
@@ -51,10 +77,10 @@ for f in "$desktop" "$metainfo" "$man" "$root/usr/share/icons/hicolor/48x48/apps
 done
 # Games go in /usr/games, and the launcher starts the one there.
 [ -x "$root/usr/games/pipquin" ] || fail "no /usr/games/pipquin in the package"
-[ -z "$(find "$root/usr" -path '*/bin/*')" ] || fail "a program outside /usr/games"
+! grep -q '/bin/' <<<"$files" || fail "a program outside /usr/games"
+# By its full path: a session's PATH may lack /usr/games.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
-[ "$exec_line" = pipquin ] || [ "$exec_line" = /usr/games/pipquin ] ||
-    fail "the launcher runs $exec_line"
+[ "$exec_line" = /usr/games/pipquin ] || fail "the launcher runs $exec_line"
 
 out=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$out" ] || fail "desktop-file-validate: $out"
 out=$(appstreamcli validate --no-net --strict --explain "$metainfo" 2>&1) ||

@@ -11,7 +11,7 @@ window_geometry "$MAIN"
     fail "inner area is ${WIN_W}x$WIN_H, not ${PLACE[window]/ /x}"
 
 # Task bars on X match the window to its launcher by the class that the desktop file names.
-desktop="$PIPQUIN_SOURCE_DIR/dist/org.pipquin.Pipquin.desktop"
+desktop="$PIPQUIN_SOURCE_DIR/dist/org.pipquin.Pipquin.desktop.in"
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 [ -n "$wm_class" ] || fail "$desktop names no StartupWMClass"
 xprop -id "$MAIN" WM_CLASS | grep -q ", \"$wm_class\"\$" ||
