@@ -15,7 +15,10 @@ template <typename Control> class AccessibleButton : public QAccessibleWidget {
     static constexpr bool IsLabel = std::is_same_v<Control, Label>;
 
 public:
-    explicit AccessibleButton(Control *control) : QAccessibleWidget(control, QAccessible::Button) {}
+    explicit AccessibleButton(Control *control)
+        : QAccessibleWidget(control, control->clickRole() == ClickRole::Item ? QAccessible::ListItem
+                                                                             : QAccessible::Button)
+    {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -36,6 +39,7 @@ public:
         if constexpr (IsLabel) {
             // The keyboard can stand on a label without it holding Qt's focus.
             state.focused = state.focused || control()->focusCue();
+            state.focusable = state.focusable || control()->clickRole() == ClickRole::Item;
         } else if (control()->clickRole() == ClickRole::Toggle) {
             state.checkable = true;
             state.checked = control()->isChecked();
@@ -43,14 +47,19 @@ public:
         return state;
     }
 
-    QStringList actionNames() const override { return {action()}; }
+    QStringList actionNames() const override
+    {
+        if (control()->clickRole() == ClickRole::Item)
+            return {};
+        return {action()};
+    }
 
     // Runs no handler: it posts the click, which goes through the door.
     void doAction(const QString &name) override
     {
         // The click comes from the event queue, as the mouse's does: its handler may run a whole
         // roll, and assistive technology should not wait that long for its call to return.
-        if (name == action())
+        if (control()->clickRole() != ClickRole::Item && name == action())
             Platform::PostHandler(control(), [control = control()] { control->click(); });
     }
 

@@ -6,8 +6,9 @@
 // a toggle button of its own). The click is the mouse's
 // (`click()`), so it does nothing to a hidden or disabled control. A control that takes no
 // clicks is left as Qt shows it. The role is given when the control is made, for good: Qt keeps
-// the first view it makes of an object, and setting a label's text already makes one.
-enum class ClickRole { None, Button, Toggle };
+// the first view it makes of an object, and setting a label's text already makes one. A row to
+// be read (Item) is a list item that the keys can stand on and nothing clicks.
+enum class ClickRole { None, Button, Toggle, Item };
 
 namespace Platform {
 

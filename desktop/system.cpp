@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
 #include <QIcon>
 #include <QIconEngine>
 #include <QInputDialog>
@@ -17,7 +19,6 @@
 #include <QPointer>
 #include <QRect>
 #include <QScreen>
-#include <QSet>
 #include <QStyleFactory>
 #include <QWidget>
 #include <QWindow>
@@ -85,6 +86,9 @@ protected:
         if (!receiver->isWidgetType()) {
             // A window hands the key on to its focused control: a new key, whatever its address.
             m_current = nullptr;
+            // A key let go as one window closes and the next opens may reach no control at all.
+            if (key->type() == QEvent::KeyRelease && key->nativeScanCode() != 0)
+                m_down.remove(key->nativeScanCode());
             return false;
         }
         const auto *control = static_cast<QWidget *>(receiver);
@@ -118,12 +122,26 @@ private:
             m_releasedCode = code;
             m_releasedAt = key->timestamp();
         } else {
-            m_currentRepeats = m_currentRepeats || m_down.contains(code);
-            m_down.insert(code);
+            // A held key presses again within X's repeat delay; a key whose release never came
+            // here (lost between two windows) and that comes later is pressed anew.
+            const qint64 now = m_clock.elapsed();
+            const auto last = m_down.constFind(code);
+            m_currentRepeats =
+                m_currentRepeats || (last != m_down.constEnd() && now - *last < RepeatsWithinMs);
+            m_down.insert(code, now);
         }
     }
 
-    QSet<quint32> m_down;
+    // X's repeat delay is 660 ms unless set, and a held key then presses many times a second; a
+    // release can be lost for good (Qt drops the keys of a window under a modal one, and the
+    // Enter that ends a game opens the name prompt on its press).
+    static constexpr qint64 RepeatsWithinMs = 1000;
+    const QElapsedTimer m_clock = [] {
+        QElapsedTimer clock;
+        clock.start();
+        return clock;
+    }();
+    QHash<quint32, qint64> m_down; // each key down: when it was last pressed
     quint32 m_releasedCode = 0;
     quint64 m_releasedAt = 0;
     const QKeyEvent *m_current = nullptr;

@@ -20,7 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from screen_reader import (CATEGORIES, Card, descendants, do, fail, find_application,  # noqa: E402
                            name, note, pump, wait_until)
 
-HALL_OF_FAME = "Pipquin - Top Ten Hall of Fame"
+HALL_OF_FAME = "Pipquin, Top Ten Hall of Fame"
 MESSAGE = "Pipquin"
 
 

@@ -163,6 +163,7 @@ private Q_SLOTS:
     void aboutWaitsForAHeldKey_data();
     void aboutWaitsForAHeldKey();
     void keysWindowListsTheKeyTable();
+    void keysWindowRowsTakeTheArrows();
     void readmeKeyTableIsRead_data();
     void readmeKeyTableIsRead();
     void readmeListsTheKeysOfTheCode();
@@ -532,6 +533,47 @@ void TestWindows::keysWindowListsTheKeyTable()
     QVERIFY(inside.contains(form.Command1->geometry()));
     QCOMPARE(form.windowTitle(), QStringLiteral("Pipquin - Keys"));
     QCOMPARE(form.palette().color(QPalette::Window), QColor(192, 192, 192));
+}
+
+// The arrows stand on each row in turn, round the list, and a screen reader reads that row
+// alone, as a list item that reads as focused; a held arrow stands on one row more only.
+void TestWindows::keysWindowRowsTakeTheArrows()
+{
+    KeysWindow form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const int count = int(form.lblDoes.size());
+    const auto focusedRows = [&] {
+        QList<int> rows;
+        for (int i = 0; i < count; ++i) {
+            QAccessibleInterface *row = QAccessible::queryAccessibleInterface(form.lblDoes[i]);
+            if (row->role() != QAccessible::ListItem)
+                rows << -1 - i; // not read as a row at all
+            else if (row->state().focused)
+                rows << i;
+        }
+        return rows;
+    };
+    QCOMPARE(form.currentRow(), -1);
+    QCOMPARE(focusedRows(), QList<int>{});
+    QTest::keyClick(&form, Qt::Key_Down);
+    QCOMPARE(focusedRows(), QList<int>{0});
+    QCOMPARE(QAccessible::queryAccessibleInterface(form.lblDoes[0])->text(QAccessible::Name),
+             QStringLiteral("1 to 5, hold or release that die"));
+    QTest::keyClick(&form, Qt::Key_Down);
+    QCOMPARE(focusedRows(), QList<int>{1});
+    QTest::keyClick(&form, Qt::Key_Up);
+    QTest::keyClick(&form, Qt::Key_Up);
+    QCOMPARE(focusedRows(), QList<int>{count - 1});
+    // Held: Qt flags the repeats.
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(form.Command1, &repeat);
+    QCOMPARE(focusedRows(), QList<int>{count - 1});
+    QTest::keyClick(&form, Qt::Key_Right);
+    QCOMPARE(focusedRows(), QList<int>{0});
+    // The keys still close it.
+    QTest::keyClick(form.Command1, Qt::Key_Return);
+    QVERIFY(!form.isVisible());
 }
 
 void TestWindows::readmeKeyTableIsRead_data()

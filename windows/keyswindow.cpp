@@ -1,5 +1,6 @@
 #include "windows/keyswindow.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "accessibility/accessibletree.h"
@@ -44,7 +45,7 @@ KeysWindow::KeysWindow(QWidget *parent)
         keys->setWordWrap(false);
         keysWidth = qMax(keysWidth, keys->sizeHint().width());
         Platform::LeaveOutOfAccessibility(keys);
-        auto *does = new Label(this);
+        auto *does = new Label(this, ClickRole::Item);
         does->setCaption(Keys::DoesOf(row));
         does->setAccessibleName(Keys::SpokenOf(row));
         lblKeys << keys;
@@ -73,4 +74,31 @@ void KeysWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     Platform::CentreOnScreen(this);
+}
+
+// Runs no handler: it moves the dotted frame and tells a screen reader, nothing else.
+void KeysWindow::keyPressEvent(QKeyEvent *event)
+{
+    const bool up = event->key() == Qt::Key_Up || event->key() == Qt::Key_Left;
+    const bool down = event->key() == Qt::Key_Down || event->key() == Qt::Key_Right;
+    if (!up && !down) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    // A held arrow stands on one row more, not on every row in turn.
+    if (!Platform::IsKeyRepeat(event)) {
+        const int count = int(lblDoes.size());
+        standOn(m_row < 0 ? (down ? 0 : count - 1) : (m_row + (down ? 1 : count - 1)) % count);
+    }
+    event->accept();
+}
+
+void KeysWindow::standOn(int row)
+{
+    if (m_row >= 0)
+        lblDoes[m_row]->setFocusCue(false);
+    m_row = row;
+    lblDoes[row]->setFocusCue(true);
+    QAccessibleEvent focus(lblDoes[row], QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
