@@ -554,22 +554,24 @@ void TestWindows::keysWindowRowsTakeTheArrows()
         }
         return rows;
     };
+    // The keys go where the desktop sends them: to OK, which holds the focus.
+    QCOMPARE(QApplication::focusWidget(), form.Command1);
     QCOMPARE(form.currentRow(), -1);
     QCOMPARE(focusedRows(), QList<int>{});
-    QTest::keyClick(&form, Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(focusedRows(), QList<int>{0});
     QCOMPARE(QAccessible::queryAccessibleInterface(form.lblDoes[0])->text(QAccessible::Name),
              QStringLiteral("1 to 5, hold or release that die"));
-    QTest::keyClick(&form, Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(focusedRows(), QList<int>{1});
-    QTest::keyClick(&form, Qt::Key_Up);
-    QTest::keyClick(&form, Qt::Key_Up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     QCOMPARE(focusedRows(), QList<int>{count - 1});
     // Held: Qt flags the repeats.
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(form.Command1, &repeat);
     QCOMPARE(focusedRows(), QList<int>{count - 1});
-    QTest::keyClick(&form, Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QCOMPARE(focusedRows(), QList<int>{0});
     // The keys still close it.
     QTest::keyClick(form.Command1, Qt::Key_Return);

@@ -36,6 +36,8 @@ KeysWindow::KeysWindow(QWidget *parent)
     // OK first, so that it holds the focus and Enter presses it.
     Command1 = new QPushButton(tr("OK"), this);
     Command1->setFocus();
+    // A button takes the arrows to move the focus on: here they move between the rows.
+    Command1->installEventFilter(this);
     Platform::ConnectHandler(Command1, &QPushButton::clicked, this, [this] { accept(); });
 
     int keysWidth = 0;
@@ -74,6 +76,20 @@ void KeysWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     Platform::CentreOnScreen(this);
+}
+
+// Runs no handler: it hands the arrows that reach OK to keyPressEvent, nothing else.
+bool KeysWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Command1 && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down || key->key() == Qt::Key_Left ||
+            key->key() == Qt::Key_Right) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 // Runs no handler: it moves the dotted frame and tells a screen reader, nothing else.
