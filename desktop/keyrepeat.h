@@ -1,10 +1,24 @@
 #pragma once
 
+#include <QtGlobal>
+
 namespace Platform {
 
-// Asks the X server to send the repeats of a held key as presses alone, with no release before
-// each (XKB's detectable auto-repeat), so that a key still down tells a repeat from a new
-// press, with or without the moment it came; true once granted. Nothing on another platform.
-bool AskDetectableAutoRepeat();
+// What X itself said of a key press, read as X sends it: before Qt drops the keys of a window
+// under a modal one, and before it holds each key back for a screen reader (whose copy comes
+// later, without the moment it was pressed).
+enum class XPress {
+    Unknown, // not on X, or a key X never sent
+    New,     // the key went down
+    Repeat,  // a key held down repeats
+};
+
+// Starts reading X's keys (once), and asks X to send the repeats of a held key as presses alone
+// (XKB's detectable auto-repeat); false where there is no X.
+bool WatchXKeys();
+
+// The verdict on a press Qt delivers to a control: `code` is its scan code, `timestamp` the
+// moment X gave it, 0 on a screen reader's copy. Each press is asked about once.
+XPress JudgeXPress(quint32 code, quint64 timestamp);
 
 } // namespace Platform

@@ -56,11 +56,9 @@ public:
 
 // Judges each key as it reaches the controls: whether it only repeats a key held down. It sees
 // every key before the game's handlers do, and each but once, however far it goes up to the
-// parents of the control that took it. With a screen reader listening, Qt hands each key to it
-// first and delivers a copy later, without the moment it was pressed: which key is down tells
-// the repeats then, as X sends them (detectable auto-repeat: a held key's presses come with no
-// release between them). Where X cannot do that, a press with the moment of the release just
-// before it repeats it.
+// parents of the control that took it. On X, X's own word decides, read before Qt drops or
+// holds back any key. Elsewhere, and for keys X never sent, a press of a key still down within
+// X's repeat delay repeats it, and so does a press with the moment of the release just before.
 class KeyRepeatWatch : public QObject {
 public:
     // The verdict on the key being delivered; an event it never saw is judged by its own word.
@@ -121,20 +119,30 @@ private:
             m_down.remove(code);
             m_releasedCode = code;
             m_releasedAt = key->timestamp();
-        } else {
-            // A held key presses again within X's repeat delay; a key whose release never came
-            // here (lost between two windows) and that comes later is pressed anew.
-            const qint64 now = m_clock.elapsed();
+            return;
+        }
+        const qint64 now = m_clock.elapsed();
+        switch (JudgeXPress(code, key->timestamp())) {
+        case XPress::New:
+            m_currentRepeats = false;
+            break;
+        case XPress::Repeat:
+            m_currentRepeats = true;
+            break;
+        case XPress::Unknown: {
+            // A held key presses again within the repeat delay; a key whose release never came
+            // here and that comes later is pressed anew.
             const auto last = m_down.constFind(code);
             m_currentRepeats =
                 m_currentRepeats || (last != m_down.constEnd() && now - *last < RepeatsWithinMs);
-            m_down.insert(code, now);
+            break;
         }
+        }
+        m_down.insert(code, now);
     }
 
     // X's repeat delay is 660 ms unless set, and a held key then presses many times a second; a
-    // release can be lost for good (Qt drops the keys of a window under a modal one, and the
-    // Enter that ends a game opens the name prompt on its press).
+    // release can be lost for good (Qt drops the keys of a window under a modal one).
     static constexpr qint64 RepeatsWithinMs = 1000;
     const QElapsedTimer m_clock = [] {
         QElapsedTimer clock;
@@ -175,7 +183,7 @@ void fitLabelsToDrawnText(QDialog &dialog)
 KeyRepeatWatch *keyRepeatWatch()
 {
     static KeyRepeatWatch *watch = [] {
-        AskDetectableAutoRepeat();
+        WatchXKeys();
         auto *w = new KeyRepeatWatch;
         w->setParent(qApp);
         qApp->installEventFilter(w);
