@@ -35,7 +35,7 @@ quint16 closedBut(std::initializer_list<int> open)
 
 Faces sorted(Faces f, int count = 5)
 {
-    std::sort(f.begin(), f.begin() + count);
+    std::sort(f.begin(), f.begin() + qBound(0, count, int(f.size())));
     return f;
 }
 
