@@ -36,10 +36,10 @@ MAIN_TITLE="Pipquin  v${PIPQUIN_VERSION:?PIPQUIN_VERSION must name the version o
 
 e2e_cleanup() {
     local pid
-    for pid in $GAME_PID $WM_PID $XVFB_PID; do
+    for pid in $GAME_PID ${LOOK_PID:-} $WM_PID $XVFB_PID; do
         kill "$pid" 2>/dev/null
     done
-    for pid in $GAME_PID $WM_PID $XVFB_PID; do
+    for pid in $GAME_PID ${LOOK_PID:-} $WM_PID $XVFB_PID; do
         wait "$pid" 2>/dev/null
     done
     rm -rf "$E2E_TMP"
@@ -242,6 +242,7 @@ e2e_setup() {
     read_places
     start_x
     start_wm
+    start_look
 }
 
 SETTINGS_FILE() {
@@ -409,16 +410,41 @@ look_main() {
 # when every pixel but the buttons' is what the game draws for the stored table) and
 # SEEN[new entry] ("none", or the rank of the row marked as the new entry).
 look_window() {
-    local line shot="$E2E_TMP/$2.png"
+    local shot="$E2E_TMP/$2.png"
     SEEN=()
-    import -window "$1" "$shot" 2>/dev/null || return 1
-    # On a scaled screen every pixel of the layout is a square of device pixels: one of each
-    # is the window as drawn at 1x.
-    [ "$SCALE" = 1 ] || mogrify -sample "$((100 / SCALE))%" "$shot" || return 1
-    while IFS= read -r line; do
+    if [ "$SCALE" = 1 ]; then
+        ask_look "$shot $1"
+    else
+        # On a scaled screen every pixel of the layout is a square of device pixels: one of
+        # each is the window as drawn at 1x.
+        import -window "$1" "$shot" 2>/dev/null && mogrify -sample "$((100 / SCALE))%" "$shot" &&
+            ask_look "$shot"
+    fi && [ -n "${SEEN[window]:-}" ]
+}
+
+# Sends a request to pipquin-look and reads its answer into SEEN, up to the empty line that
+# ends it: to the one started for the whole test (start_look) where there is one.
+ask_look() {
+    local line
+    if [ -z "${LOOK_PID:-}" ]; then
+        while IFS= read -r line; do
+            [ -z "$line" ] || SEEN[${line%%: *}]=${line#*: }
+        done < <("$PIPQUIN_LOOK" --serve <<<"$1" 2>/dev/null)
+        return 0
+    fi
+    echo "$1" >&"$LOOK_IN" || return 1
+    while IFS= read -r -t 30 line <&"$LOOK_OUT"; do
+        [ -n "$line" ] || return 0
         SEEN[${line%%: *}]=${line#*: }
-    done < <("$PIPQUIN_LOOK" "$shot")
-    [ -n "${SEEN[window]:-}" ]
+    done
+    return 1
+}
+
+# One pipquin-look for the whole test, on its X server: a program started for each look, polled
+# ten times a second, would take a core from the game it watches.
+start_look() {
+    coproc LOOK { exec "$PIPQUIN_LOOK" --serve 2>>"$E2E_TMP/look.log"; }
+    LOOK_IN=${LOOK[1]} LOOK_OUT=${LOOK[0]}
 }
 
 # Waits until the main window is idle at the start of a turn: the roll button shows one pip
