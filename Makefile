@@ -34,12 +34,13 @@ check-package: deps-check
 # in the sanitizer build, with AddressSanitizer and UBSan watching every case and every warning
 # an error, so a new one fails here first; it is optimised lightly (-O1, line tables only),
 # which halves its compile. The ways of ending the game run there end to end too. Then the
-# package is built as make deb builds it, and the end-to-end tests play its game, as a player
-# gets it (the label `player`): the game is compiled once for the player, once for the tests.
+# package is built as make deb builds it, but without debug information (the same code, in half
+# the time), and the end-to-end tests play its game, as a player gets it (the label `player`):
+# the game is compiled once for the player, once for the tests.
 test: deps
 	$(MAKE) --no-print-directory build-asan
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS) -LE player
-	dist/makedeb.sh $(DEB_BUILD) $(JOBS)
+	dist/makedeb.sh $(DEB_BUILD) $(JOBS) --for-tests
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS) -L player
 
 deps:

@@ -5,7 +5,9 @@
 # ones there, so that they land in <folder> and nothing is written into the source tree. Says
 # why when it cannot; prints the .deb's path last.
 #
-# makedeb.sh <folder> [<jobs>]
+# makedeb.sh <folder> [<jobs>] [--for-tests]
+# --for-tests (make test): without debug information, and so without the debug symbols package,
+# which halves the compile; -g changes no instruction of the game the tests play.
 set -euo pipefail
 
 fail() {
@@ -16,6 +18,12 @@ fail() {
 [ $# -ge 1 ] || { echo "usage: $0 <folder> [<jobs>]" >&2; exit 2; }
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${2:-$(nproc)}
+options="nocheck parallel=$jobs"
+strip=()
+if [ "${3:-}" = --for-tests ]; then
+    options+=" noddebs"
+    strip=(DEB_CFLAGS_STRIP=-g DEB_CXXFLAGS_STRIP=-g)
+fi
 
 for tool in git dpkg-buildpackage dpkg-parsechangelog; do
     command -v "$tool" >/dev/null || fail "$tool is not installed ('make deps-run' installs it)"
@@ -41,7 +49,7 @@ mkdir -p "$tree"
     fail "cannot copy the tracked files to $tree"
 
 cd "$tree"
-DEB_BUILD_OPTIONS="nocheck parallel=$jobs" dpkg-buildpackage -us -uc --build-profiles=nocheck ||
+env "${strip[@]}" DEB_BUILD_OPTIONS="$options" dpkg-buildpackage -us -uc --build-profiles=nocheck ||
     fail "dpkg-buildpackage failed in $tree (its output is above)"
 debs=("$out"/pipquin_"$version"_*.deb)
 [ -f "${debs[0]}" ] || fail "dpkg-buildpackage made no pipquin_${version}_*.deb in $out"
