@@ -2,8 +2,9 @@
 
 Usage: orca_player.py ORCA_DEBUG_FILE MAIN_WINDOW SETTINGS_FILE [LANGUAGE [SINCE]]
 
-With a LANGUAGE ("de"), plays one turn of a game in that language instead: a hold, a roll and
-a scoring, heard from what Orca said from line SINCE of its speech on.
+With a LANGUAGE ("de"), plays one turn of a game in that language instead: the keys window read
+row by row, a hold, a roll and a scoring, heard from what Orca said from line SINCE of its
+speech on.
 
 Reads what Orca speaks from its debug output ("SPEECH OUTPUT: '...'" lines) as it is written,
 presses keys with xdotool, and decides which dice to hold and which category to score only from
@@ -318,11 +319,30 @@ def news_close_together(ears, dice):
     note("T pressed as the dice land keeps the roll's news")
 
 
-def one_turn(ears, since):
+# The keys window's first rows as a screen reader reads them, each alone, in words.
+KEY_ROWS = {
+    "de": ["1 bis 5, diesen Würfel halten oder freigeben.", "R oder Leertaste, würfeln."],
+}
+
+
+def keys_window(ears, language):
+    """F1 opens the keys window; ↓ steps to each row, which Orca reads alone; ↑ back; Enter
+    closes it."""
+    said(ears, "F1", r"^OK push button", "the keys window's OK")
+    first, second = KEY_ROWS[language]
+    said(ears, "Down", "^%s$" % re.escape(first), "the keys window's first row")
+    said(ears, "Down", "^%s$" % re.escape(second), "the keys window's second row")
+    said(ears, "Up", "^%s$" % re.escape(first), "the keys window's first row again")
+    press("Return")
+    note("the keys window read row by row: %r" % first)
+
+
+def one_turn(ears, since, language):
     """A turn of a game in another language: a hold, a roll, a scoring, as Orca says them."""
     player = Player(ears)
     player.heard_roll(ears.wait(ROLLED, since, "the first dice"), 1, [])
     note("heard the first roll: %s" % player.dice)
+    keys_window(ears, language)
     player.roll(2)
     if player.score():
         fail("the first turn ended the game")
@@ -336,7 +356,7 @@ def main():
         # A game in another language, after what was said before it.
         since = ears.mark()
         speak(sys.argv[4])
-        one_turn(ears, int(sys.argv[5]) if len(sys.argv) > 5 else since)
+        one_turn(ears, int(sys.argv[5]) if len(sys.argv) > 5 else since, sys.argv[4])
         note("%.1f s by ear in %s" % (time.monotonic() - started, sys.argv[4]))
         return
     player = Player(ears)
