@@ -422,16 +422,10 @@ look_window() {
     fi && [ -n "${SEEN[window]:-}" ]
 }
 
-# Sends a request to pipquin-look and reads its answer into SEEN, up to the empty line that
-# ends it: to the one started for the whole test (start_look) where there is one.
+# Sends a request to the test's pipquin-look (start_look) and reads its answer into SEEN, up to
+# the empty line that ends it.
 ask_look() {
     local line
-    if [ -z "${LOOK_PID:-}" ]; then
-        while IFS= read -r line; do
-            [ -z "$line" ] || SEEN[${line%%: *}]=${line#*: }
-        done < <("$PIPQUIN_LOOK" --serve <<<"$1" 2>/dev/null)
-        return 0
-    fi
     echo "$1" >&"$LOOK_IN" || return 1
     while IFS= read -r -t 30 line <&"$LOOK_OUT"; do
         [ -n "$line" ] || return 0
